@@ -1,22 +1,16 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppWindows.h"
 #include "app/TimingLog.h"
 #include "app/WeakCallback.h"
 #include "catalogue/RecentsStore.h"
-#include "menubar/NoticePanel.h"
-#include "menubar/StatusItemController.h"
 #include "paste/Paste.h"
 #include "paste/PastePermission.h"
-#include "paste/PermissionWindow.h"
-#include "picker/PickerPanel.h"
 #include "platform/Pasteboard.h"
 #include "platform/Platform.h"
 #include "shortcut/Hotkey.h"
 #include "shortcut/HotkeyMonitor.h"
-#include "shortcut/HotkeyRecorderPanel.h"
 #include "shortcut/HotkeySettings.h"
-#include "windows/SettingsWindow.h"
-#include "windows/WelcomeWindow.h"
 
 namespace {
 
@@ -29,25 +23,25 @@ constexpr auto refusedShortcutNoticeDuration = 8s;
 
 }  // namespace
 
-AppDelegate::AppDelegate() : noticePanel_(std::make_unique<NoticePanel>()) {}
+AppDelegate::AppDelegate(AppWindows& windows) : windows_(windows) {}
 
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::finishLaunching() {
-    panel_ = std::make_unique<PickerPanel>();
-    panel_->controller().onPaste =
-        weakly(this, [](AppDelegate& self, const std::string& emoji) { self.handlePaste(emoji); });
-    panel_->controller().onCopy =
-        weakly(this, [](AppDelegate& self, const std::string& emoji) { self.copy(emoji); });
+    windows_.makePicker(
+        weakly(this, [](AppDelegate& self, const std::string& emoji) { self.handlePaste(emoji); }),
+        weakly(this, [](AppDelegate& self, const std::string& emoji) { self.copy(emoji); }));
+    isLaunched_ = true;
 
     const std::optional<Hotkey> stored = HotkeySettings::saved();
 
-    statusItemController_ = std::make_unique<StatusItemController>(
+    windows_.makeStatusItem(
         stored ? std::optional(stored->displayString) : std::nullopt,
-        weakly(this, [](AppDelegate& self) { self.toggle(); }),
-        weakly(this, [](AppDelegate& self) { self.beginRecordingShortcut(); }),
-        weakly(this, [](AppDelegate& self) { self.openSettings(); }),
-        weakly(this, [](AppDelegate& self) { self.presentPermissionWindow(false); }));
+        {.openPicker = weakly(this, [](AppDelegate& self) { self.toggle(); }),
+         .changeShortcut = weakly(this, [](AppDelegate& self) { self.beginRecordingShortcut(); }),
+         .openSettings = weakly(this, [](AppDelegate& self) { self.openSettings(); }),
+         .allowPasting =
+             weakly(this, [](AppDelegate& self) { self.presentPermissionWindow(false); })});
 
     if (stored) {
         registerHotkey(*stored);
@@ -62,51 +56,45 @@ void AppDelegate::finishLaunching() {
 }
 
 void AppDelegate::toggle() {
-    if (!panel_) {
+    if (!isLaunched_) {
         return;
     }
-    if (panel_->isVisible()) {
-        panel_->dismiss();
+    if (windows_.isPickerVisible()) {
+        windows_.hidePicker();
         return;
     }
     capturedTargetWindow_ = platform::workspace().frontmostWindow();
     timing::mark("picker-opening");
-    panel_->present();
+    windows_.showPicker();
 }
 
 void AppDelegate::openPicker() {
-    if (panel_ && !panel_->isVisible()) {
+    if (isLaunched_ && !windows_.isPickerVisible()) {
         toggle();
     }
 }
 
 std::optional<platform::TargetWindow> AppDelegate::takePick(const std::string& emoji) {
     std::optional<platform::TargetWindow> target = capturedTargetWindow_;
-    panel_->dismiss();
+    windows_.hidePicker();
     RecentsStore::record(emoji);
     return target;
 }
 
 void AppDelegate::handlePaste(const std::string& emoji) {
-    if (!panel_) {
-        return;
-    }
     const std::optional<platform::TargetWindow> target = takePick(emoji);
     if (PastePermission::current() == PastePermission::State::granted) {
         Paste::pasteEmoji(emoji, target);
         return;
     }
     copyToClipboard(emoji, target);
-    noticePanel_->show(
+    windows_.showNotice(
         "Copied " + emoji + " — paste it with ⌘V", "Click to let Zembril paste for you",
         copyNoticeDuration,
         weakly(this, [](AppDelegate& self) { self.presentPermissionWindow(false); }));
 }
 
 void AppDelegate::copy(const std::string& emoji) {
-    if (!panel_) {
-        return;
-    }
     copyToClipboard(emoji, takePick(emoji));
 }
 
@@ -132,14 +120,14 @@ void AppDelegate::registerHotkey(const Hotkey& hotkey) {
     if (!registered) {
         // Another program holds the combination; the menu would otherwise name a shortcut that
         // does nothing.
-        noticePanel_->show(hotkey.displayString + " is used by another app",
-                           "Click to choose another shortcut", refusedShortcutNoticeDuration,
-                           weakly(this, [](AppDelegate& self) { self.beginRecordingShortcut(); }));
+        windows_.showNotice(hotkey.displayString + " is used by another app",
+                            "Click to choose another shortcut", refusedShortcutNoticeDuration,
+                            weakly(this, [](AppDelegate& self) { self.beginRecordingShortcut(); }));
     }
 }
 
 void AppDelegate::adoptHotkey(const Hotkey& hotkey) {
     HotkeySettings::save(hotkey);
     registerHotkey(hotkey);
-    statusItemController_->updateShortcutTitle(hotkey.displayString);
+    windows_.showShortcutInMenu(hotkey.displayString);
 }

@@ -7,22 +7,17 @@
 
 #include "platform/Workspace.h"
 
+class AppWindows;
 class HotkeyMonitor;
-class HotkeyRecorderPanel;
-class NoticePanel;
-class PermissionWindow;
-class PickerPanel;
-class SettingsWindow;
-class StatusItemController;
-class WelcomeWindow;
 struct Hotkey;
 
-// The program's one controller: it owns every panel and window, opens the picker over the
-// window the user is typing in, sends each pick to be pasted or copied, and carries the user
-// through choosing a shortcut and allowing pasting. Everything runs on the main thread.
+// The program's one controller: it opens the picker over the window the user is typing in,
+// sends each pick to be pasted or copied, and carries the user through choosing a shortcut and
+// allowing pasting. The windows it opens are `AppWindows`; everything runs on the main thread.
 class AppDelegate final : public QObject {
 public:
-    AppDelegate();
+    /// `windows` must outlive the controller.
+    explicit AppDelegate(AppWindows& windows);
     ~AppDelegate() override;
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
@@ -38,14 +33,9 @@ public:
     /// Brings the settings window to the front, making it the first time.
     void openSettings();
 
+    /// Whether the first run's welcome window is open; it opens the picker itself when done.
+    bool isWelcoming() const { return isWelcoming_; }
     HotkeyMonitor* hotkeyMonitor() const { return hotkeyMonitor_.get(); }
-    PickerPanel* panel() const { return panel_.get(); }
-    HotkeyRecorderPanel* recorderPanel() const { return recorderPanel_.get(); }
-    WelcomeWindow* welcomeWindow() const { return welcomeWindow_.get(); }
-    SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
-    PermissionWindow* permissionWindow() const { return permissionWindow_.get(); }
-    NoticePanel& noticePanel() const { return *noticePanel_; }
-    StatusItemController* statusItemController() const { return statusItemController_.get(); }
     const std::optional<platform::TargetWindow>& capturedTargetWindow() const {
         return capturedTargetWindow_;
     }
@@ -67,13 +57,11 @@ private:
     void presentPermissionWindow(bool isOnboarding);
     void restartForPermission(bool isOnboarding);
 
+    AppWindows& windows_;
+    bool isLaunched_ = false;
+    bool isWelcoming_ = false;
+    /// Whether the open permission window is part of onboarding; none while it is closed.
+    std::optional<bool> permissionWindowOnboarding_;
     std::unique_ptr<HotkeyMonitor> hotkeyMonitor_;
-    std::unique_ptr<PickerPanel> panel_;
-    std::unique_ptr<HotkeyRecorderPanel> recorderPanel_;
-    std::unique_ptr<WelcomeWindow> welcomeWindow_;
-    std::unique_ptr<SettingsWindow> settingsWindow_;
-    std::unique_ptr<PermissionWindow> permissionWindow_;
-    std::unique_ptr<NoticePanel> noticePanel_;
-    std::unique_ptr<StatusItemController> statusItemController_;
     std::optional<platform::TargetWindow> capturedTargetWindow_;
 };

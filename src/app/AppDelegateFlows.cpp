@@ -1,23 +1,18 @@
 // The controller's window flows: first run, changing the shortcut, the permission window, the
 // restart it may need, and settings.
 #include "app/AppDelegate.h"
+#include "app/AppWindows.h"
 #include "app/WeakCallback.h"
 #include "paste/PastePermission.h"
-#include "paste/PastePermissionMonitor.h"
-#include "paste/PermissionWindow.h"
-#include "picker/PickerPanel.h"
 #include "platform/MainQueue.h"
 #include "platform/Platform.h"
 #include "shortcut/Hotkey.h"
 #include "shortcut/HotkeyMonitor.h"
-#include "shortcut/HotkeyRecorderPanel.h"
-#include "windows/SettingsWindow.h"
-#include "windows/WelcomeWindow.h"
 
 void AppDelegate::presentFirstRunSetup() {
-    welcomeWindow_ = std::make_unique<WelcomeWindow>();
-    welcomeWindow_->present(weakly(this, [](AppDelegate& self, std::optional<Hotkey> hotkey) {
-        releaseLater(self.welcomeWindow_);
+    isWelcoming_ = true;
+    windows_.openWelcome(weakly(this, [](AppDelegate& self, std::optional<Hotkey> hotkey) {
+        self.isWelcoming_ = false;
         if (hotkey) {
             self.adoptHotkey(*hotkey);
             if (PastePermission::current() != PastePermission::State::granted) {
@@ -38,32 +33,33 @@ void AppDelegate::finishOnboarding() {
 void AppDelegate::beginRecordingShortcut() {
     // After the menu has closed, so the recorder can take the keyboard.
     platform::mainQueue().async(weakly(this, [](AppDelegate& self) {
-        self.recorderPanel_ = std::make_unique<HotkeyRecorderPanel>();
-        self.recorderPanel_->completion =
+        self.windows_.openRecorder(
             weakly(&self, [](AppDelegate& owner, std::optional<Hotkey> hotkey) {
-                releaseLater(owner.recorderPanel_);
                 if (hotkey) {
                     owner.adoptHotkey(*hotkey);
                 }
-            });
-        self.recorderPanel_->centerOnActiveScreen();
-        self.recorderPanel_->showAndActivate();
+            }));
     }));
 }
 
 void AppDelegate::presentPermissionWindow(bool isOnboarding) {
-    if (!permissionWindow_) {
-        permissionWindow_ = std::make_unique<PermissionWindow>(isOnboarding);
-        permissionWindow_->onRestart = weakly(
-            this, [isOnboarding](AppDelegate& self) { self.restartForPermission(isOnboarding); });
-        permissionWindow_->onClose = weakly(this, [isOnboarding](AppDelegate& self) {
-            releaseLater(self.permissionWindow_);
+    // An open window keeps the mode it was opened in: asked for again from the menu during
+    // onboarding, closing it must still finish onboarding.
+    if (permissionWindowOnboarding_) {
+        windows_.raisePermissionWindow();
+        return;
+    }
+    permissionWindowOnboarding_ = isOnboarding;
+    windows_.openPermissionWindow(
+        isOnboarding,
+        weakly(this,
+               [isOnboarding](AppDelegate& self) { self.restartForPermission(isOnboarding); }),
+        weakly(this, [isOnboarding](AppDelegate& self) {
+            self.permissionWindowOnboarding_.reset();
             if (isOnboarding) {
                 self.finishOnboarding();
             }
-        });
-    }
-    permissionWindow_->present();
+        }));
 }
 
 void AppDelegate::restartForPermission(bool isOnboarding) {
@@ -73,12 +69,6 @@ void AppDelegate::restartForPermission(bool isOnboarding) {
 }
 
 void AppDelegate::openSettings() {
-    if (!settingsWindow_) {
-        settingsWindow_ = std::make_unique<SettingsWindow>();
-        settingsWindow_->onRestart =
-            weakly(this, [](AppDelegate& self) { self.restartForPermission(false); });
-    }
-    settingsWindow_->center();
-    settingsWindow_->showAndActivate();
-    settingsWindow_->pasteMonitor().start();
+    windows_.showSettings(
+        weakly(this, [](AppDelegate& self) { self.restartForPermission(false); }));
 }

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QStringList>
-#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -14,8 +13,8 @@
 #include "app/MessageLog.h"
 #include "app/PickerPaintTiming.h"
 #include "app/TimingLog.h"
+#include "app/WidgetAppWindows.h"
 #include "app/ZembrilApplication.h"
-#include "picker/PickerPanel.h"
 #include "platform/MainQueue.h"
 #include "platform/Platform.h"
 #include "platform/ResourceLocator.h"
@@ -127,12 +126,11 @@ int runTrayUtility(int argc, char** argv, Request request) {
     }
     setApplicationIcon();
 
-    AppDelegate delegate;
+    WidgetAppWindows windows;
+    AppDelegate delegate(windows);
     instance.onRequest = [&delegate](Request later) { carryOut(delegate, later); };
-    PickerPaintTiming paintTiming([&delegate](const QObject* object) {
-        const PickerPanel* panel = delegate.panel();
-        return panel != nullptr && (object == panel || object == panel->windowHandle());
-    });
+    PickerPaintTiming paintTiming(
+        [&windows](const QObject* object) { return windows.isPicker(object); });
     if (timing::enabled()) {
         app.installEventFilter(&paintTiming);
     }
@@ -140,7 +138,7 @@ int runTrayUtility(int argc, char** argv, Request request) {
         delegate.finishLaunching();
         // A plain start opens nothing; a first run shows its welcome window, which opens the
         // picker itself once a shortcut is chosen.
-        if (request != Request::open && delegate.welcomeWindow() == nullptr) {
+        if (request != Request::open && !delegate.isWelcoming()) {
             carryOut(delegate, request);
         }
     });

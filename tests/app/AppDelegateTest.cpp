@@ -1,75 +1,44 @@
+// The controller's decisions, on fake windows and the fake platform: no window system and no
+// QApplication.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QTest>
-#include <QTextDocument>
 #include <algorithm>
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "menubar/NoticePanel.h"
-#include "menubar/StatusItemController.h"
-#include "paste/PermissionWindow.h"
-#include "picker/PickerPanel.h"
-#include "platform/KeyEvent.h"
+#include "app/FakeAppWindows.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/StoredPreferences.h"
 #include "shortcut/HotkeyMonitor.h"
-#include "shortcut/HotkeyRecorderPanel.h"
 #include "shortcut/HotkeySettings.h"
 #include "support/PastePermissionStates.h"
-#include "windows/SettingsWindow.h"
-#include "windows/ShortcutField.h"
-#include "windows/WelcomeWindow.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using platform::TargetWindow;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const Hotkey controlOptionSpace{49, 0x1800, "⌃⌥Space"};
 const Hotkey commandE{14, 0x100, "⌘E"};
 const TargetWindow editor{42, 4242, "gedit", "gedit"};
 const TargetWindow terminal{77, 7777, "XTerm", "xterm"};
 
-// What a notice line reads, without the markup that sets emoji in the colour font.
-std::string shownText(const QLabel& label) {
-    QTextDocument document;
-    document.setHtml(label.text());
-    return document.toPlainText().toStdString();
-}
-
-platform::KeyEvent controlOptionSpaceKey() {
-    return {platform::keyCode::space,
-            platform::modifierFlag::control | platform::modifierFlag::option, " "};
-}
-
 class AppDelegateTest : public testing::Test {
 protected:
-    AppDelegateTest() {
-        platform.resources.folder = ZEMBRIL_SOURCE_DIR "/resources";
-        setPasting(true);
-    }
-
-    ~AppDelegateTest() override {
-        delegate.reset();
-        // Windows that reported their end are deleted later; let that happen while the fakes
-        // they may still reach are installed.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    AppDelegateTest() { setPasting(true); }
 
     void setPasting(bool allowed) {
         setPastePermission(platform, allowed ? PastePermission::State::granted
                                              : PastePermission::State::needsAccessibility);
     }
 
-    void clearPreferences() {
+    /// Starts afresh: no controller, no windows, no preferences, no recorded calls.
+    void reset() {
+        delegate.reset();
+        freshWindows.emplace();
         std::vector<std::string> keys;
         for (const auto& [key, value] : platform.defaults.values()) {
             keys.push_back(key);
@@ -77,39 +46,15 @@ protected:
         for (const std::string& key : keys) {
             platform.defaults.removeObject(key);
         }
+        platform.calls.clear();
     }
 
     void launch() {
-        delegate = std::make_unique<AppDelegate>();
+        delegate = std::make_unique<AppDelegate>(windows);
         delegate->finishLaunching();
     }
 
-    /// Runs the work the controller deferred to after the current event.
-    void settle() {
-        platform.queue.runUntilIdle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QAction& menuItem(const std::string& prefix) {
-        for (QAction* action : delegate->statusItemController()->menu().actions()) {
-            if (action->text().toStdString().starts_with(prefix)) {
-                return *action;
-            }
-        }
-        ADD_FAILURE() << "no menu item " << prefix;
-        static QAction none;
-        return none;
-    }
-
-    std::string shortcutTitle() {
-        for (QAction* action : delegate->statusItemController()->menu().actions()) {
-            const std::string text = action->text().toStdString();
-            if (text.starts_with("Set Shortcut") || text.starts_with("Change Shortcut")) {
-                return text;
-            }
-        }
-        return "";
-    }
+    std::uint32_t hotkeyId() const { return delegate->hotkeyMonitor()->id(); }
 
     std::vector<std::string> callsMatching(const std::string& prefix) const {
         std::vector<std::string> found;
@@ -118,9 +63,15 @@ protected:
         return found;
     }
 
-    void pick(const std::string& emoji) { delegate->panel()->controller().onPaste(emoji); }
+    /// Where `call` comes in the platform's calls; the end when it never came.
+    std::vector<std::string>::const_iterator callPosition(const std::string& call) const {
+        return std::find(platform.calls.begin(), platform.calls.end(), call);
+    }
 
     platform::FakePlatform platform;
+    // Windows are not copyable; a fresh set is built in the same place, so `windows` stays valid.
+    std::optional<FakeAppWindows> freshWindows{std::in_place};
+    FakeAppWindows& windows = *freshWindows;
     std::unique_ptr<AppDelegate> delegate;
 };
 
@@ -128,22 +79,15 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
     const struct {
         bool shortcutStored;
         std::optional<bool> resume;
-        bool welcomeOpen;
         std::optional<bool> permissionWindowOnboarding;  // none: no permission window
-        const char* title;
     } cases[] = {
-        {true, std::nullopt, false, std::nullopt, "Change Shortcut (⌃⌥Space)…"},
-        {true, true, false, true, "Change Shortcut (⌃⌥Space)…"},
-        {true, false, false, false, "Change Shortcut (⌃⌥Space)…"},
-        {false, std::nullopt, true, std::nullopt, "Set Shortcut…"},
-        {false, true, true, true, "Set Shortcut…"},
-        {false, false, true, false, "Set Shortcut…"},
+        {true, std::nullopt, std::nullopt},  {true, true, true},  {true, false, false},
+        {false, std::nullopt, std::nullopt}, {false, true, true}, {false, false, false},
     };
-    for (const auto& [shortcutStored, resume, welcomeOpen, permissionOnboarding, title] : cases) {
+    for (const auto& [shortcutStored, resume, permissionOnboarding] : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << shortcutStored << ", resume "
                                         << (resume ? (*resume ? "true" : "false") : "absent"));
-        clearPreferences();
-        platform.calls.clear();
+        reset();
         if (shortcutStored) {
             HotkeySettings::save(controlOptionSpace);
         }
@@ -152,51 +96,47 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
         }
         launch();
 
-        ASSERT_NE(delegate->panel(), nullptr);
-        EXPECT_FALSE(delegate->panel()->isVisible());
-        EXPECT_EQ(shortcutTitle(), title);
+        EXPECT_EQ(windows.pickersMade, 1);
+        EXPECT_FALSE(windows.pickerVisible);
+        EXPECT_EQ(windows.statusItemsMade, 1);
+        EXPECT_EQ(windows.shortcutInMenu,
+                  shortcutStored ? std::optional<std::string>("⌃⌥Space") : std::nullopt);
         EXPECT_EQ(callsMatching("register"),
-                  shortcutStored
-                      ? std::vector<std::string>{"register key 49 modifiers 0x1800 id " +
-                                                 std::to_string(delegate->hotkeyMonitor()->id())}
-                      : std::vector<std::string>{});
-        EXPECT_EQ(delegate->hotkeyMonitor() != nullptr, shortcutStored);
-        EXPECT_EQ(delegate->welcomeWindow() != nullptr, welcomeOpen);
-        if (welcomeOpen) {
-            EXPECT_TRUE(delegate->welcomeWindow()->isVisible());
-        }
-        EXPECT_EQ(delegate->permissionWindow() != nullptr, permissionOnboarding.has_value());
+                  shortcutStored ? std::vector<std::string>{"register key 49 modifiers 0x1800 id " +
+                                                            std::to_string(hotkeyId())}
+                                 : std::vector<std::string>{});
+        EXPECT_EQ(windows.welcome.has_value(), !shortcutStored);
+        EXPECT_EQ(delegate->isWelcoming(), !shortcutStored);
+        EXPECT_EQ(windows.permissionWindow.has_value(), permissionOnboarding.has_value());
         if (permissionOnboarding) {
-            EXPECT_TRUE(delegate->permissionWindow()->isVisible());
-            // Only the onboarding mode has the step line.
-            EXPECT_EQ(delegate->permissionWindow()->findChild<QLabel*>("stepLine") != nullptr,
-                      *permissionOnboarding);
+            EXPECT_EQ(windows.permissionWindow->isOnboarding, *permissionOnboarding);
         }
         EXPECT_FALSE(prefs::hasResumePastePermissionSetup()) << "the flag resumes one start only";
-        EXPECT_FALSE(delegate->noticePanel().isVisible());
-        delegate.reset();
-        settle();
+        EXPECT_THAT(windows.notices, IsEmpty());
     }
 }
 
 TEST_F(AppDelegateTest, TogglingCapturesTheFrontWindowOnlyWhenItOpensThePicker) {
-    HotkeySettings::save(controlOptionSpace);
-    launch();
-    PickerPanel& panel = *delegate->panel();
+    delegate = std::make_unique<AppDelegate>(windows);
+    delegate->toggle();
+    delegate->openPicker();
+    EXPECT_FALSE(windows.pickerVisible) << "nothing opens before the launch has finished";
 
+    HotkeySettings::save(controlOptionSpace);
+    delegate->finishLaunching();
     platform.workspace.frontmost = editor;
-    platform.hotkeys.press(delegate->hotkeyMonitor()->id());
-    EXPECT_TRUE(panel.isVisible());
+    platform.hotkeys.press(hotkeyId());
+    EXPECT_TRUE(windows.pickerVisible);
     EXPECT_EQ(delegate->capturedTargetWindow(), editor);
 
     // The picker itself may be in front now; closing must not capture it.
     platform.workspace.frontmost = terminal;
-    platform.hotkeys.press(delegate->hotkeyMonitor()->id());
-    EXPECT_FALSE(panel.isVisible());
+    platform.hotkeys.press(hotkeyId());
+    EXPECT_FALSE(windows.pickerVisible);
     EXPECT_EQ(delegate->capturedTargetWindow(), editor);
 
-    menuItem("Open Zembril").trigger();
-    EXPECT_TRUE(panel.isVisible());
+    windows.menu.openPicker();
+    EXPECT_TRUE(windows.pickerVisible);
     EXPECT_EQ(delegate->capturedTargetWindow(), terminal);
 
     // Nothing in front is captured as it comes.
@@ -207,7 +147,7 @@ TEST_F(AppDelegateTest, TogglingCapturesTheFrontWindowOnlyWhenItOpensThePicker) 
 
     // Another start of the program opens the picker but never closes it.
     delegate->openPicker();
-    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(windows.pickerVisible);
 }
 
 TEST_F(AppDelegateTest, APickWithPastingAllowedPastesIntoTheCapturedWindow) {
@@ -217,15 +157,15 @@ TEST_F(AppDelegateTest, APickWithPastingAllowedPastesIntoTheCapturedWindow) {
     delegate->toggle();
     platform.calls.clear();
 
-    pick("🐱");
+    windows.onPaste("🐱");
 
-    EXPECT_FALSE(delegate->panel()->isVisible());
+    EXPECT_FALSE(windows.pickerVisible);
     EXPECT_THAT(prefs::recentEmoji(), ElementsAre("🐱"));
     platform.queue.advance(1s);
     EXPECT_THAT(callsMatching("activate"), ElementsAre("activate 42"));
     EXPECT_THAT(callsMatching("write"), ElementsAre("write clipboard 🐱"));
-    EXPECT_THAT(callsMatching("post"), testing::Not(testing::IsEmpty()));
-    EXPECT_FALSE(delegate->noticePanel().isVisible());
+    EXPECT_THAT(callsMatching("post"), testing::Not(IsEmpty()));
+    EXPECT_THAT(windows.notices, IsEmpty());
 }
 
 TEST_F(AppDelegateTest, APickWithoutPastingCopiesAndOffersThePermissionWindow) {
@@ -236,107 +176,91 @@ TEST_F(AppDelegateTest, APickWithoutPastingCopiesAndOffersThePermissionWindow) {
     delegate->toggle();
     platform.calls.clear();
 
-    pick("👋🏽");
+    windows.onPaste("👋🏽");
 
-    EXPECT_FALSE(delegate->panel()->isVisible());
+    EXPECT_FALSE(windows.pickerVisible);
     EXPECT_THAT(prefs::recentEmoji(), ElementsAre("👋"));
     EXPECT_EQ(platform.pasteboard.text(platform::Selection::clipboard), "👋🏽");
     EXPECT_THAT(callsMatching("activate"), ElementsAre("activate 42"));
-    NoticePanel& notice = delegate->noticePanel();
-    ASSERT_TRUE(notice.isVisible());
-    EXPECT_EQ(shownText(notice.titleLabel()), "Copied 👋🏽 — paste it with ⌘V");
-    EXPECT_EQ(shownText(notice.detailLabel()), "Click to let Zembril paste for you");
     platform.queue.advance(1s);
-    EXPECT_THAT(callsMatching("post"), testing::IsEmpty());
+    EXPECT_THAT(callsMatching("post"), IsEmpty());
+    ASSERT_EQ(windows.notices.size(), 1U);
+    const FakeAppWindows::Notice& notice = windows.notices[0];
+    EXPECT_EQ(notice.title, "Copied 👋🏽 — paste it with ⌘V");
+    EXPECT_EQ(notice.detail, "Click to let Zembril paste for you");
+    EXPECT_EQ(notice.duration, 5s);
 
-    QTest::mouseClick(&notice.detailLabel(), Qt::LeftButton);
-    ASSERT_NE(delegate->permissionWindow(), nullptr);
-    EXPECT_EQ(delegate->permissionWindow()->findChild<QLabel*>("stepLine"), nullptr)
+    notice.onClick();
+    ASSERT_TRUE(windows.permissionWindow.has_value());
+    EXPECT_FALSE(windows.permissionWindow->isOnboarding)
         << "opened from the notice, the window is not part of onboarding";
-
-    // The notice goes by itself after five seconds.
-    pick("🐶");
-    platform.queue.advance(4900ms);
-    EXPECT_TRUE(notice.isVisible());
-    platform.queue.advance(1s);
-    EXPECT_FALSE(notice.isVisible());
 }
 
-TEST_F(AppDelegateTest, CommandCCopiesWhateverThePermissionAndShowsNoNotice) {
+TEST_F(AppDelegateTest, ThePickToCopyCopiesWhateverThePermissionAndShowsNoNotice) {
     for (const bool allowed : {true, false}) {
         SCOPED_TRACE(allowed ? "pasting allowed" : "pasting not allowed");
+        reset();
         setPasting(allowed);
-        clearPreferences();
         HotkeySettings::save(controlOptionSpace);
         launch();
         platform.workspace.frontmost = editor;
         delegate->toggle();
         platform.calls.clear();
 
-        delegate->panel()->controller().onCopy("🎉");
+        windows.onCopy("🎉");
         platform.queue.advance(1s);
 
-        EXPECT_FALSE(delegate->panel()->isVisible());
+        EXPECT_FALSE(windows.pickerVisible);
         EXPECT_THAT(prefs::recentEmoji(), ElementsAre("🎉"));
         EXPECT_THAT(callsMatching("activate"), ElementsAre("activate 42"));
         EXPECT_EQ(platform.pasteboard.text(platform::Selection::clipboard), "🎉");
-        EXPECT_THAT(callsMatching("post"), testing::IsEmpty());
-        EXPECT_FALSE(delegate->noticePanel().isVisible());
-        delegate.reset();
-        settle();
+        EXPECT_THAT(callsMatching("post"), IsEmpty());
+        EXPECT_THAT(windows.notices, IsEmpty());
     }
 }
 
 TEST_F(AppDelegateTest, ARecordedShortcutIsRegisteredBeforeTheOldOneIsReleased) {
     HotkeySettings::save(controlOptionSpace);
     launch();
-    const std::uint32_t oldId = delegate->hotkeyMonitor()->id();
+    const std::uint32_t oldId = hotkeyId();
     platform.calls.clear();
 
-    menuItem("Change Shortcut").trigger();
-    EXPECT_EQ(delegate->recorderPanel(), nullptr) << "opens after the menu has closed";
-    settle();
-    ASSERT_NE(delegate->recorderPanel(), nullptr);
-    EXPECT_TRUE(delegate->recorderPanel()->isVisible());
-    delegate->recorderPanel()->keyDown({14, platform::modifierFlag::command, "e"});
-    settle();
+    windows.menu.changeShortcut();
+    EXPECT_FALSE(windows.recorder) << "opens after the menu has closed";
+    platform.queue.runUntilIdle();
+    ASSERT_TRUE(windows.recorder);
+    FakeAppWindows::finish(windows.recorder, commandE);
 
-    const std::uint32_t newId = delegate->hotkeyMonitor()->id();
-    EXPECT_THAT(callsMatching("register key 14"),
-                ElementsAre("register key 14 modifiers 0x100 id " + std::to_string(newId)));
-    const auto registered =
-        std::find(platform.calls.begin(), platform.calls.end(),
-                  "register key 14 modifiers 0x100 id " + std::to_string(newId));
-    const auto released = std::find(platform.calls.begin(), platform.calls.end(),
-                                    "unregister " + std::to_string(oldId));
-    EXPECT_LT(registered, released);
+    const std::string registration =
+        "register key 14 modifiers 0x100 id " + std::to_string(hotkeyId());
+    EXPECT_THAT(callsMatching("register key 14"), ElementsAre(registration));
+    const auto released = callPosition("unregister " + std::to_string(oldId));
+    EXPECT_LT(callPosition(registration), released);
     EXPECT_NE(released, platform.calls.end());
     EXPECT_EQ(HotkeySettings::saved(), commandE);
-    EXPECT_EQ(shortcutTitle(), "Change Shortcut (⌘E)…");
-    EXPECT_EQ(delegate->recorderPanel(), nullptr);
+    EXPECT_EQ(windows.shortcutInMenu, "⌘E");
 
     // Whatever the permission, recording from the menu opens nothing else.
-    EXPECT_EQ(delegate->permissionWindow(), nullptr);
-    EXPECT_FALSE(delegate->panel()->isVisible());
+    platform.queue.runUntilIdle();
+    EXPECT_FALSE(windows.permissionWindow);
+    EXPECT_FALSE(windows.pickerVisible);
 }
 
 TEST_F(AppDelegateTest, ACancelledRecordingKeepsTheOldShortcutWorking) {
     HotkeySettings::save(controlOptionSpace);
     launch();
-    const std::uint32_t id = delegate->hotkeyMonitor()->id();
+    const std::uint32_t id = hotkeyId();
 
-    menuItem("Change Shortcut").trigger();
-    settle();
-    delegate->recorderPanel()->keyDown({platform::keyCode::escape, 0, "\x1b"});
-    settle();
+    windows.menu.changeShortcut();
+    platform.queue.runUntilIdle();
+    FakeAppWindows::finish(windows.recorder, std::nullopt);
 
-    EXPECT_EQ(delegate->recorderPanel(), nullptr);
-    EXPECT_EQ(delegate->hotkeyMonitor()->id(), id);
-    EXPECT_THAT(callsMatching("unregister"), testing::IsEmpty());
+    EXPECT_EQ(hotkeyId(), id);
+    EXPECT_THAT(callsMatching("unregister"), IsEmpty());
     EXPECT_EQ(HotkeySettings::saved(), controlOptionSpace);
-    EXPECT_EQ(shortcutTitle(), "Change Shortcut (⌃⌥Space)…");
+    EXPECT_EQ(windows.shortcutInMenu, "⌃⌥Space");
     platform.hotkeys.press(id);
-    EXPECT_TRUE(delegate->panel()->isVisible());
+    EXPECT_TRUE(windows.pickerVisible);
 }
 
 TEST_F(AppDelegateTest, ARefusedShortcutIsReportedAndTheNoticeLeadsToTheRecorder) {
@@ -344,96 +268,94 @@ TEST_F(AppDelegateTest, ARefusedShortcutIsReportedAndTheNoticeLeadsToTheRecorder
     HotkeySettings::save(controlOptionSpace);
     launch();
 
-    NoticePanel& notice = delegate->noticePanel();
-    ASSERT_TRUE(notice.isVisible());
-    EXPECT_EQ(shownText(notice.titleLabel()), "⌃⌥Space is used by another app");
-    EXPECT_EQ(shownText(notice.detailLabel()), "Click to choose another shortcut");
+    ASSERT_EQ(windows.notices.size(), 1U);
+    EXPECT_EQ(windows.notices[0].title, "⌃⌥Space is used by another app");
+    EXPECT_EQ(windows.notices[0].detail, "Click to choose another shortcut");
+    EXPECT_EQ(windows.notices[0].duration, 8s);
     // Everything else goes on as with a working shortcut.
-    EXPECT_EQ(shortcutTitle(), "Change Shortcut (⌃⌥Space)…");
+    EXPECT_EQ(windows.shortcutInMenu, "⌃⌥Space");
     EXPECT_EQ(HotkeySettings::saved(), controlOptionSpace);
 
-    QTest::mouseClick(&notice.detailLabel(), Qt::LeftButton);
-    settle();
-    ASSERT_NE(delegate->recorderPanel(), nullptr);
+    windows.notices[0].onClick();
+    platform.queue.runUntilIdle();
+    ASSERT_TRUE(windows.recorder);
 
     platform.hotkeys.registrationStatus = 0;
-    delegate->recorderPanel()->keyDown({14, platform::modifierFlag::command, "e"});
-    settle();
+    FakeAppWindows::finish(windows.recorder, commandE);
     EXPECT_TRUE(delegate->hotkeyMonitor()->isRegistered());
-    EXPECT_EQ(shortcutTitle(), "Change Shortcut (⌘E)…");
+    EXPECT_EQ(windows.shortcutInMenu, "⌘E");
+    EXPECT_EQ(windows.notices.size(), 1U);
 }
 
 TEST_F(AppDelegateTest, FirstRunWithPastingAllowedStoresTheShortcutAndOpensThePickerOnce) {
     launch();
-    ASSERT_NE(delegate->welcomeWindow(), nullptr);
     platform.workspace.frontmost = editor;
 
-    delegate->welcomeWindow()->shortcutField().keyDown(controlOptionSpaceKey());
-    EXPECT_FALSE(delegate->panel()->isVisible()) << "the picker waits for the event to end";
-    settle();
+    FakeAppWindows::finish(windows.welcome, controlOptionSpace);
+    EXPECT_FALSE(delegate->isWelcoming());
+    EXPECT_FALSE(windows.pickerVisible) << "the picker waits for the event to end";
+    platform.queue.runUntilIdle();
 
-    EXPECT_EQ(delegate->welcomeWindow(), nullptr);
     EXPECT_EQ(HotkeySettings::saved(), controlOptionSpace);
     ASSERT_NE(delegate->hotkeyMonitor(), nullptr);
     EXPECT_TRUE(delegate->hotkeyMonitor()->isRegistered());
-    EXPECT_EQ(shortcutTitle(), "Change Shortcut (⌃⌥Space)…");
-    EXPECT_EQ(delegate->permissionWindow(), nullptr);
-    EXPECT_TRUE(delegate->panel()->isVisible());
+    EXPECT_EQ(windows.shortcutInMenu, "⌃⌥Space");
+    EXPECT_FALSE(windows.permissionWindow);
+    EXPECT_TRUE(windows.pickerVisible);
     EXPECT_EQ(delegate->capturedTargetWindow(), editor);
 }
 
 TEST_F(AppDelegateTest, FirstRunWithoutPastingOpensThePickerOnlyWhenThePermissionWindowCloses) {
     setPasting(false);
     launch();
-    delegate->welcomeWindow()->shortcutField().keyDown(controlOptionSpaceKey());
-    settle();
+    FakeAppWindows::finish(windows.welcome, controlOptionSpace);
+    platform.queue.runUntilIdle();
 
     EXPECT_EQ(HotkeySettings::saved(), controlOptionSpace);
-    ASSERT_NE(delegate->permissionWindow(), nullptr);
-    PermissionWindow* window = delegate->permissionWindow();
-    EXPECT_NE(window->findChild<QLabel*>("stepLine"), nullptr);
-    EXPECT_FALSE(delegate->panel()->isVisible());
+    ASSERT_TRUE(windows.permissionWindow);
+    EXPECT_TRUE(windows.permissionWindow->isOnboarding);
+    EXPECT_FALSE(windows.pickerVisible);
 
-    // Asking again from the menu shows the same window, still in onboarding mode.
-    menuItem("Allow Pasting").trigger();
-    EXPECT_EQ(delegate->permissionWindow(), window);
-    EXPECT_NE(window->findChild<QLabel*>("stepLine"), nullptr);
+    // Asking again from the menu raises the same window, still in onboarding mode.
+    windows.menu.allowPasting();
+    EXPECT_EQ(windows.permissionWindow->timesRaised, 1);
+    EXPECT_TRUE(windows.permissionWindow->isOnboarding);
 
-    window->close();
-    settle();
-    EXPECT_EQ(delegate->permissionWindow(), nullptr);
-    EXPECT_TRUE(delegate->panel()->isVisible());
+    windows.closePermissionWindow();
+    platform.queue.runUntilIdle();
+    EXPECT_TRUE(windows.pickerVisible);
+
+    // Once closed, the menu opens a new one outside onboarding.
+    windows.menu.allowPasting();
+    ASSERT_TRUE(windows.permissionWindow);
+    EXPECT_FALSE(windows.permissionWindow->isOnboarding);
 }
 
 TEST_F(AppDelegateTest, SkippingTheWelcomeWindowOpensThePickerWithoutAShortcut) {
     setPasting(false);
     launch();
-    delegate->welcomeWindow()->close();
-    settle();
+    FakeAppWindows::finish(windows.welcome, std::nullopt);
+    platform.queue.runUntilIdle();
 
-    EXPECT_EQ(delegate->welcomeWindow(), nullptr);
-    EXPECT_TRUE(delegate->panel()->isVisible());
+    EXPECT_TRUE(windows.pickerVisible);
     EXPECT_EQ(delegate->hotkeyMonitor(), nullptr);
     EXPECT_EQ(HotkeySettings::saved(), std::nullopt);
-    EXPECT_EQ(shortcutTitle(), "Set Shortcut…");
-    EXPECT_EQ(delegate->permissionWindow(), nullptr);
+    EXPECT_EQ(windows.shortcutInMenu, std::nullopt);
+    EXPECT_FALSE(windows.permissionWindow);
 }
 
 TEST_F(AppDelegateTest, ClosingAResumedPermissionWindowOpensThePickerOnlyInOnboarding) {
     for (const bool onboarding : {true, false}) {
         SCOPED_TRACE(onboarding ? "onboarding" : "normal");
-        clearPreferences();
+        reset();
         HotkeySettings::save(controlOptionSpace);
         prefs::setResumePastePermissionSetup(onboarding);
         launch();
-        ASSERT_NE(delegate->permissionWindow(), nullptr);
+        ASSERT_TRUE(windows.permissionWindow);
 
-        delegate->permissionWindow()->close();
-        settle();
-        EXPECT_EQ(delegate->permissionWindow(), nullptr);
-        EXPECT_EQ(delegate->panel()->isVisible(), onboarding);
-        delegate.reset();
-        settle();
+        windows.closePermissionWindow();
+        platform.queue.runUntilIdle();
+        EXPECT_EQ(windows.pickerVisible, onboarding);
     }
 }
 
@@ -442,48 +364,30 @@ TEST_F(AppDelegateTest, TheRestartReleasesTheShortcutBeforeStartingTheNewInstanc
     HotkeySettings::save(controlOptionSpace);
     prefs::setResumePastePermissionSetup(true);
     launch();
-    const std::uint32_t id = delegate->hotkeyMonitor()->id();
+    const std::uint32_t id = hotkeyId();
     platform.calls.clear();
 
-    delegate->permissionWindow()->onRestart();
+    windows.permissionWindow->onRestart();
     platform.workspace.completeLaunches();
-    settle();
+    platform.queue.runUntilIdle();
 
     EXPECT_EQ(delegate->hotkeyMonitor(), nullptr);
-    const auto released =
-        std::find(platform.calls.begin(), platform.calls.end(), "unregister " + std::to_string(id));
-    const auto launched =
-        std::find(platform.calls.begin(), platform.calls.end(), "launch new instance");
-    EXPECT_LT(released, launched);
+    const auto launched = callPosition("launch new instance");
+    EXPECT_LT(callPosition("unregister " + std::to_string(id)), launched);
     EXPECT_NE(launched, platform.calls.end());
     EXPECT_THAT(callsMatching("terminate"), ElementsAre("terminate"));
     EXPECT_EQ(prefs::takeResumePastePermissionSetup(), true) << "the window's own mode resumes";
 }
 
-TEST_F(AppDelegateTest, SettingsAreCreatedOnceAndWatchThePermissionOnce) {
+TEST_F(AppDelegateTest, TheSettingsRestartResumesOutsideOnboarding) {
     HotkeySettings::save(controlOptionSpace);
     launch();
 
-    menuItem("Settings").trigger();
-    SettingsWindow* window = delegate->settingsWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(platform.queue.activeTimerCount(), 1U);
+    windows.menu.openSettings();
+    delegate->openSettings();
+    EXPECT_EQ(windows.settingsShown, 2);
 
-    menuItem("Settings").trigger();
-    EXPECT_EQ(delegate->settingsWindow(), window);
-    EXPECT_EQ(platform.queue.activeTimerCount(), 1U);
-
-    window->close();
-    EXPECT_EQ(delegate->settingsWindow(), window) << "closing only hides it";
-    EXPECT_EQ(platform.queue.activeTimerCount(), 0U);
-    menuItem("Settings").trigger();
-    EXPECT_EQ(delegate->settingsWindow(), window);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(platform.queue.activeTimerCount(), 1U);
-
-    // Its restart resumes in normal mode.
-    window->onRestart();
+    windows.settingsRestart();
     EXPECT_EQ(prefs::takeResumePastePermissionSetup(), false);
 }
 
@@ -492,15 +396,18 @@ TEST_F(AppDelegateTest, CallbacksOutlivingTheControllerDoNothing) {
     HotkeySettings::save(controlOptionSpace);
     launch();
     delegate->toggle();
-    auto paste = delegate->panel()->controller().onPaste;
-    const std::uint32_t id = delegate->hotkeyMonitor()->id();
-    menuItem("Change Shortcut").trigger();
+    const std::uint32_t id = hotkeyId();
+    windows.menu.changeShortcut();
     delegate.reset();
 
-    settle();
-    paste("🐱");
+    platform.queue.runUntilIdle();
+    windows.onPaste("🐱");
+    windows.menu.allowPasting();
     platform.hotkeys.press(id);
     EXPECT_TRUE(prefs::recentEmoji().empty());
+    EXPECT_FALSE(windows.recorder);
+    EXPECT_FALSE(windows.permissionWindow);
+    EXPECT_THAT(windows.notices, IsEmpty());
 }
 
 }  // namespace

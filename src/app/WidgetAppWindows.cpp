@@ -1,0 +1,116 @@
+#include "app/WidgetAppWindows.h"
+
+#include <QWindow>
+#include <utility>
+
+#include "app/WeakCallback.h"
+#include "menubar/NoticePanel.h"
+#include "menubar/StatusItemController.h"
+#include "paste/PastePermissionMonitor.h"
+#include "paste/PermissionWindow.h"
+#include "picker/PickerPanel.h"
+#include "shortcut/HotkeyRecorderPanel.h"
+#include "windows/SettingsWindow.h"
+#include "windows/WelcomeWindow.h"
+
+namespace {
+
+// A window's end is reported from inside its own event handling, and the receiver may open
+// the next window from there: the finished one is dropped first and deleted once that event
+// has returned, never under it.
+template <typename Window, typename... Args>
+auto droppingFirst(std::unique_ptr<Window>& window, std::function<void(Args...)> done) {
+    return [&window, done = std::move(done)](Args... args) {
+        releaseLater(window);
+        done(std::forward<Args>(args)...);
+    };
+}
+
+}  // namespace
+
+WidgetAppWindows::WidgetAppWindows() = default;
+
+WidgetAppWindows::~WidgetAppWindows() = default;
+
+void WidgetAppWindows::makePicker(Pick onPaste, Pick onCopy) {
+    picker_ = std::make_unique<PickerPanel>();
+    picker_->setObjectName("picker");
+    picker_->controller().onPaste = std::move(onPaste);
+    picker_->controller().onCopy = std::move(onCopy);
+}
+
+bool WidgetAppWindows::isPickerVisible() const {
+    return picker_ && picker_->isVisible();
+}
+
+void WidgetAppWindows::showPicker() {
+    picker_->present();
+}
+
+void WidgetAppWindows::hidePicker() {
+    picker_->dismiss();
+}
+
+void WidgetAppWindows::makeStatusItem(const std::optional<std::string>& shortcut,
+                                      MenuActions actions) {
+    statusItem_ = std::make_unique<StatusItemController>(
+        shortcut, std::move(actions.openPicker), std::move(actions.changeShortcut),
+        std::move(actions.openSettings), std::move(actions.allowPasting));
+}
+
+void WidgetAppWindows::showShortcutInMenu(const std::string& shortcut) {
+    statusItem_->updateShortcutTitle(shortcut);
+}
+
+void WidgetAppWindows::showNotice(const std::string& title, const std::string& detail,
+                                  std::chrono::seconds duration, std::function<void()> onClick) {
+    if (!notice_) {
+        notice_ = std::make_unique<NoticePanel>();
+        notice_->setObjectName("notice");
+    }
+    notice_->show(title, detail, duration, std::move(onClick));
+}
+
+void WidgetAppWindows::openWelcome(ShortcutChosen done) {
+    welcome_ = std::make_unique<WelcomeWindow>();
+    welcome_->setObjectName("welcomeWindow");
+    welcome_->present(droppingFirst(welcome_, std::move(done)));
+}
+
+void WidgetAppWindows::openRecorder(ShortcutChosen done) {
+    recorder_ = std::make_unique<HotkeyRecorderPanel>();
+    recorder_->setObjectName("recorder");
+    recorder_->completion = droppingFirst(recorder_, std::move(done));
+    recorder_->centerOnActiveScreen();
+    recorder_->showAndActivate();
+}
+
+void WidgetAppWindows::openPermissionWindow(bool isOnboarding, std::function<void()> onRestart,
+                                            std::function<void()> onClose) {
+    permissionWindow_ = std::make_unique<PermissionWindow>(isOnboarding);
+    permissionWindow_->setObjectName("permissionWindow");
+    permissionWindow_->onRestart = std::move(onRestart);
+    permissionWindow_->onClose = droppingFirst(permissionWindow_, std::move(onClose));
+    permissionWindow_->present();
+}
+
+void WidgetAppWindows::raisePermissionWindow() {
+    if (permissionWindow_) {
+        permissionWindow_->present();
+    }
+}
+
+void WidgetAppWindows::showSettings(std::function<void()> onRestart) {
+    if (!settings_) {
+        settings_ = std::make_unique<SettingsWindow>();
+        settings_->setObjectName("settingsWindow");
+    }
+    settings_->onRestart = std::move(onRestart);
+    settings_->center();
+    settings_->showAndActivate();
+    settings_->pasteMonitor().start();
+}
+
+bool WidgetAppWindows::isPicker(const QObject* object) const {
+    return picker_ && (object == picker_.get() || object == picker_->windowHandle());
+}

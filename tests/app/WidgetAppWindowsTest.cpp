@@ -1,0 +1,204 @@
+// The controller's windows as widgets: each is built, shown and dropped as asked, and hands the
+// user's answer back through the callback it was given.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <optional>
+
+#include "app/WidgetAppWindows.h"
+#include "menubar/ClickableView.h"
+#include "paste/PermissionWindow.h"
+#include "picker/PickerPanel.h"
+#include "platform/KeyEvent.h"
+#include "platform/fake/FakePlatform.h"
+#include "shortcut/HotkeyRecorderPanel.h"
+#include "windows/SettingsWindow.h"
+#include "windows/WelcomeWindow.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The top-level window named `name`, or null when there is none.
+template <typename Window>
+Window* topLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) {
+            return dynamic_cast<Window*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+QMenu* trayMenu() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+class WidgetAppWindowsTest : public testing::Test {
+protected:
+    WidgetAppWindowsTest() { platform.resources.folder = ZEMBRIL_SOURCE_DIR "/resources"; }
+
+    ~WidgetAppWindowsTest() override {
+        windows.reset();
+        settle();
+    }
+
+    /// Deletes the windows dropped from inside their own callbacks.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    platform::FakePlatform platform;
+    std::optional<WidgetAppWindows> windows{std::in_place};
+};
+
+TEST_F(WidgetAppWindowsTest, ThePickerShowsHidesAndHandsOnPicks) {
+    std::vector<std::string> pasted, copied;
+    windows->makePicker([&](const std::string& emoji) { pasted.push_back(emoji); },
+                        [&](const std::string& emoji) { copied.push_back(emoji); });
+    auto* picker = topLevel<PickerPanel>("picker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(windows->isPickerVisible());
+
+    windows->showPicker();
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(windows->isPickerVisible());
+    EXPECT_TRUE(windows->isPicker(picker));
+    EXPECT_TRUE(windows->isPicker(picker->windowHandle()));
+    EXPECT_FALSE(windows->isPicker(trayMenu()));
+
+    picker->controller().keyDown({platform::keyCode::returnKey, 0, "\r"});
+    picker->controller().keyDown({platform::keyCode::c, platform::modifierFlag::command, "c"});
+    EXPECT_EQ(pasted.size(), 1U);
+    EXPECT_EQ(copied, pasted);
+    windows->hidePicker();
+    EXPECT_FALSE(windows->isPickerVisible());
+}
+
+TEST_F(WidgetAppWindowsTest, TheTrayMenuLeadsToItsActionsAndNamesTheShortcut) {
+    std::vector<std::string> chosen;
+    const auto choose = [&chosen](const char* what) {
+        return [&chosen, what] { chosen.emplace_back(what); };
+    };
+    windows->makeStatusItem(
+        std::nullopt, {choose("open"), choose("shortcut"), choose("settings"), choose("pasting")});
+    QMenu* menu = trayMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto titles = [menu] {
+        std::vector<std::string> found;
+        for (QAction* action : menu->actions()) {
+            found.push_back(action->text().toStdString());
+        }
+        return found;
+    };
+    EXPECT_THAT(titles(), testing::Contains("Set Shortcut…"));
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("Open") || action->text().startsWith("Set Shortcut") ||
+            action->text().startsWith("Settings") || action->text().startsWith("Allow Pasting")) {
+            action->trigger();
+        }
+    }
+    EXPECT_THAT(chosen, testing::UnorderedElementsAre("open", "shortcut", "settings", "pasting"));
+
+    windows->showShortcutInMenu("⌃⌥Space");
+    EXPECT_THAT(titles(), testing::Contains("Change Shortcut (⌃⌥Space)…"));
+}
+
+TEST_F(WidgetAppWindowsTest, OneNoticeShowsEachMessageAndItsClick) {
+    int clicks = 0;
+    windows->showNotice("First", "one", 5s, [&clicks] { clicks += 1; });
+    windows->showNotice("Second", "two", 5s, [&clicks] { clicks += 10; });
+    auto* notice = topLevel<QWidget>("notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    const QList<QLabel*> labels = notice->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel* label) { return label->text().contains("Second"); }));
+
+    auto* clickable = notice->findChild<ClickableView*>();
+    ASSERT_NE(clickable, nullptr);
+    QTest::mouseClick(clickable, Qt::LeftButton);
+    EXPECT_EQ(clicks, 10);
+    platform.queue.advance(6s);
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(WidgetAppWindowsTest, TheWelcomeWindowAndRecorderAnswerOnceAndAreDropped) {
+    std::vector<std::optional<Hotkey>> answers;
+    const auto record = [&answers](std::optional<Hotkey> hotkey) { answers.push_back(hotkey); };
+
+    windows->openWelcome(record);
+    auto* welcome = topLevel<WelcomeWindow>("welcomeWindow");
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+    welcome->close();
+    settle();
+    EXPECT_EQ(topLevel<WelcomeWindow>("welcomeWindow"), nullptr);
+
+    windows->openRecorder(record);
+    auto* recorder = topLevel<HotkeyRecorderPanel>("recorder");
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_TRUE(recorder->isVisible());
+    recorder->keyDown({14, platform::modifierFlag::command, "e"});
+    settle();
+    EXPECT_EQ(topLevel<HotkeyRecorderPanel>("recorder"), nullptr);
+
+    EXPECT_THAT(answers, testing::ElementsAre(std::nullopt, Hotkey{14, 0x100, "⌘E"}));
+}
+
+TEST_F(WidgetAppWindowsTest, ThePermissionWindowShowsItsModeAndIsDroppedWhenClosed) {
+    for (const bool onboarding : {true, false}) {
+        SCOPED_TRACE(onboarding ? "onboarding" : "normal");
+        int restarts = 0, closes = 0;
+        windows->openPermissionWindow(
+            onboarding, [&restarts] { ++restarts; }, [&closes] { ++closes; });
+        auto* window = topLevel<PermissionWindow>("permissionWindow");
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->findChild<QLabel*>("stepLine") != nullptr, onboarding);
+
+        window->hide();
+        windows->raisePermissionWindow();
+        EXPECT_EQ(topLevel<PermissionWindow>("permissionWindow"), window);
+        EXPECT_TRUE(window->isVisible());
+
+        window->onRestart();
+        window->close();
+        settle();
+        EXPECT_EQ(restarts, 1);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(topLevel<PermissionWindow>("permissionWindow"), nullptr);
+        windows->raisePermissionWindow();
+    }
+}
+
+TEST_F(WidgetAppWindowsTest, SettingsAreBuiltOnceAndWatchThePermissionOnlyWhileShown) {
+    int restarts = 0;
+    windows->showSettings([&restarts] { ++restarts; });
+    auto* settings = topLevel<SettingsWindow>("settingsWindow");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(platform.queue.activeTimerCount(), 1U);
+
+    windows->showSettings([&restarts] { ++restarts; });
+    EXPECT_EQ(platform.queue.activeTimerCount(), 1U);
+
+    settings->close();
+    EXPECT_EQ(platform.queue.activeTimerCount(), 0U);
+    windows->showSettings([&restarts] { restarts += 10; });
+    EXPECT_EQ(topLevel<SettingsWindow>("settingsWindow"), settings) << "closing only hides it";
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(platform.queue.activeTimerCount(), 1U);
+
+    settings->onRestart();
+    EXPECT_EQ(restarts, 10) << "the latest caller's restart runs";
+}
+
+}  // namespace
