@@ -79,14 +79,19 @@ std::vector<EmojiEntry> load(const std::filesystem::path& path) {
     return decode(contents.bytes).value_or(std::vector<EmojiEntry>{});
 }
 
+const std::vector<EmojiEntry>& Bundled::entries() {
+    // Threads that race to the first call wait for the one that loads and share its list.
+    std::call_once(loaded_, [this] {
+        if (const auto path = platform::resources().pathForResource("emoji", "json")) {
+            entries_ = load(*path);
+        }
+    });
+    return entries_;
+}
+
 const std::vector<EmojiEntry>& entries() {
-    // A function-local static is initialised exactly once even when threads race to it; the
-    // losers wait for the winner and share its list.
-    static const std::vector<EmojiEntry> catalogue = [] {
-        const auto path = platform::resources().pathForResource("emoji", "json");
-        return path ? load(*path) : std::vector<EmojiEntry>{};
-    }();
-    return catalogue;
+    static Bundled catalogue;
+    return catalogue.entries();
 }
 
 }  // namespace EmojiDataStore

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,20 @@
 // The catalogue of emoji that ships with the program.
 namespace EmojiDataStore {
 
-/// Every entry of the resource "emoji.json", in file order; empty when it cannot be found,
-/// read or decoded. Loaded on the first call, from any thread, and never again.
+/// The catalogue the program ships, read once: every entry of the resource "emoji.json", in
+/// file order, or none when it cannot be found, read or decoded. The program keeps one; a test
+/// may make its own.
+class Bundled {
+public:
+    /// Loaded on the first call, from any thread, and never again.
+    const std::vector<EmojiEntry>& entries();
+
+private:
+    std::once_flag loaded_;
+    std::vector<EmojiEntry> entries_;
+};
+
+/// The program's bundled catalogue.
 const std::vector<EmojiEntry>& entries();
 
 /// The entries in a catalogue file; empty on any failure, never a partial list.

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "catalogue/EmojiDataStore.h"
+#include "platform/fake/FakePlatform.h"
 
 namespace {
 
@@ -119,6 +121,32 @@ TEST_F(EmojiDataStoreLoad, GivesNothingForAFileThatCannotBeUsed) {
     const auto pipe = folder_ / "pipe.json";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_TRUE(EmojiDataStore::load(pipe).empty());
+}
+
+TEST_F(EmojiDataStoreLoad, TheBundledCatalogueLoadsOnceOnFirstUseFromAnyThreadAndNeverAgain) {
+    platform::FakePlatform fake;
+    fake.resources.folder = folder_;
+    const auto path = write("emoji.json", catalogue(valid));
+    EmojiDataStore::Bundled bundled;
+
+    auto first = std::async(std::launch::async, [&bundled] { return &bundled.entries(); });
+    auto second = std::async(std::launch::async, [&bundled] { return &bundled.entries(); });
+    const auto* entries = first.get();
+    EXPECT_EQ(entries, second.get());
+    ASSERT_EQ(entries->size(), 1u);
+
+    write("emoji.json", "[]");
+    EXPECT_EQ(bundled.entries().size(), 1u) << "a changed file is not read again";
+    std::filesystem::remove(path);
+    EXPECT_EQ(bundled.entries().size(), 1u) << "a removed file is not read again";
+    EXPECT_EQ(bundled.entries()[0].name(), "grinning face");
+}
+
+TEST_F(EmojiDataStoreLoad, AMissingBundledCatalogueIsEmpty) {
+    platform::FakePlatform fake;
+    fake.resources.folder = folder_;
+    EmojiDataStore::Bundled bundled;
+    EXPECT_TRUE(bundled.entries().empty());
 }
 
 }  // namespace

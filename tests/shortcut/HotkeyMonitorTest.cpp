@@ -14,11 +14,13 @@ class HotkeyMonitorTest : public testing::Test {
 protected:
     std::unique_ptr<HotkeyMonitor> monitor(int& presses, std::uint32_t keyCode = 49,
                                            std::uint32_t modifiers = 0x1800) {
-        return std::make_unique<HotkeyMonitor>(keyCode, modifiers, [&presses] { ++presses; });
+        return std::make_unique<HotkeyMonitor>(
+            keyCode, modifiers, [&presses] { ++presses; }, registry_);
     }
 
     platform::FakePlatform fake_;
     platform::FakeHotkeyService& service_ = fake_.hotkeys;
+    HotkeyRegistry registry_;
 };
 
 TEST_F(HotkeyMonitorTest, RegistersWithItsIdAndCallsBackOncePerPress) {
@@ -34,15 +36,17 @@ TEST_F(HotkeyMonitorTest, RegistersWithItsIdAndCallsBackOncePerPress) {
                             "register key 0 modifiers 0x900 id " + std::to_string(shortcut->id())));
 }
 
-TEST_F(HotkeyMonitorTest, IdsGrowByOneAndAreNeverReused) {
+TEST_F(HotkeyMonitorTest, IdsStartAtOneGrowByOneAndAreNeverReused) {
     int presses = 0;
     auto first = monitor(presses);
-    const std::uint32_t firstId = first->id();
+    EXPECT_EQ(first->id(), 1U);
     first.reset();
     const auto second = monitor(presses);
     const auto third = monitor(presses);
-    EXPECT_EQ(second->id(), firstId + 1);
-    EXPECT_EQ(third->id(), firstId + 2);
+    EXPECT_EQ(second->id(), 2U);
+    EXPECT_EQ(third->id(), 3U);
+    EXPECT_TRUE(service_.press(3));
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(HotkeyMonitorTest, InstallsThePressHandlerOnce) {
@@ -94,10 +98,13 @@ TEST_F(HotkeyMonitorTest, PressUnknownToEveryMonitorCallsNothing) {
 TEST_F(HotkeyMonitorTest, CallbackMayDropItsOwnMonitor) {
     std::unique_ptr<HotkeyMonitor> shortcut;
     int presses = 0;
-    shortcut = std::make_unique<HotkeyMonitor>(49, 0x1800, [&] {
-        ++presses;
-        shortcut.reset();
-    });
+    shortcut = std::make_unique<HotkeyMonitor>(
+        49, 0x1800,
+        [&] {
+            ++presses;
+            shortcut.reset();
+        },
+        registry_);
     const std::uint32_t id = shortcut->id();
     service_.press(id);
     service_.press(id);
