@@ -67,6 +67,7 @@ NoticePanel::NoticePanel()
     setMask(QRegion(outline.toFillPolygon().toPolygon()));
 
     clickableView_ = new ClickableView(this);
+    clickableView_->setObjectName("clickableView");
     place(*clickableView_, Frame{0, 0, panelWidth, panelHeight});
     clickableView_->onClick = [this] { controller_->handleClick(); };
 
@@ -76,8 +77,10 @@ NoticePanel::NoticePanel()
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     titleLabel_ = makeLabel(13, QFont::DemiBold);
+    titleLabel_->setObjectName("titleLabel");
     place(*titleLabel_, Frame{textInset, 29, panelWidth - 2 * textInset, 17});
     detailLabel_ = makeLabel(12, QFont::Normal);
+    detailLabel_->setObjectName("detailLabel");
     place(*detailLabel_, Frame{textInset, 10, panelWidth - 2 * textInset, 16});
     applyLabelColors();
 

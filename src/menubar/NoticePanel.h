@@ -32,7 +32,6 @@ public:
     void show(const std::string& title, const std::string& detail,
               std::chrono::duration<double> duration, std::function<void()> onClick);
 
-    ClickableView& clickableView() { return *clickableView_; }
     QLabel& titleLabel() { return *titleLabel_; }
     QLabel& detailLabel() { return *detailLabel_; }
 

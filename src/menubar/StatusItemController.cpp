@@ -41,7 +41,7 @@ StatusItemController::StatusItemController(const std::optional<std::string>& dis
     : model_(displayString, std::move(onOpenPicker), std::move(onChangeShortcut),
              std::move(onOpenSettings), std::move(onAllowPasting)),
       menu_(std::make_unique<QMenu>()),
-      trayIcon_(std::make_unique<QSystemTrayIcon>()) {
+      trayIcon_(std::make_unique<QSystemTrayIcon>(this)) {
     addActions();
     sync();
     connect(menu_.get(), &QMenu::aboutToShow, this, [this] {
@@ -49,6 +49,7 @@ StatusItemController::StatusItemController(const std::optional<std::string>& dis
         sync();
     });
 
+    trayIcon_->setObjectName("trayIcon");
     trayIcon_->setIcon(statusIcon(QApplication::palette()));
     trayIcon_->setToolTip(QStringLiteral("Zembril"));
     trayIcon_->setContextMenu(menu_.get());
@@ -136,6 +137,7 @@ void StatusItemController::trigger(Kind kind) {
 void StatusItemController::showAbout() {
     if (aboutBox_ == nullptr) {
         aboutBox_ = new QMessageBox();
+        aboutBox_->setObjectName("aboutBox");
         aboutBox_->setAttribute(Qt::WA_DeleteOnClose);
         aboutBox_->setWindowTitle(QStringLiteral("About Zembril"));
         aboutBox_->setTextFormat(Qt::RichText);

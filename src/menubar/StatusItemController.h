@@ -27,12 +27,9 @@ public:
     /// Retitles the shortcut entry for the shortcut shown as `displayString`, or none.
     void updateShortcutTitle(const std::optional<std::string>& displayString);
 
-    QSystemTrayIcon& trayIcon() { return *trayIcon_; }
     QMenu& menu() { return *menu_; }
     /// The menu's actions, one per entry of the model, separators included, in menu order.
     const std::vector<QAction*>& actions() const { return actions_; }
-    /// The about box, while it is open.
-    QMessageBox* aboutBox() const { return aboutBox_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +44,8 @@ private:
     StatusMenu model_;
     std::unique_ptr<QMenu> menu_;
     std::vector<QAction*> actions_;
+    // Also the controller's child, so that it can be found by name; the pointer still deletes
+    // it, before the menu that it shows.
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
     QPointer<QMessageBox> aboutBox_;
 };

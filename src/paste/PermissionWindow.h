@@ -28,10 +28,6 @@ public:
     /// call: drop it afterwards (deleteLater), not from inside.
     std::function<void()> onClose;
 
-    PastePermissionStatusView* statusView() const { return statusView_; }
-    QLabel* hintLabel() const { return hintLabel_; }
-    QPushButton* primaryButton() const { return primaryButton_; }
-    QPushButton* skipButton() const { return skipButton_; }
     PastePermission::State state() const { return state_; }
 
 protected:

@@ -23,13 +23,16 @@ PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
     setWindowTitle(QStringLiteral("Zembril"));
 
     auto* tint = new DynamicColorView(SystemColor::windowBackground, 0.95, this);
+    tint->setObjectName("background");
     place(*tint, Frame{0, 0, panelWidth, panelHeight});
     dynamicColorViews_.push_back(tint);
 
     queryLabel_ = makeLabel(QString(), 20, Qt::AlignLeft | Qt::AlignVCenter);
+    queryLabel_->setObjectName("queryLabel");
     place(*queryLabel_, Frame{24, 596, 672, 28});
 
     auto* topSeparator = new DynamicColorView(SystemColor::separator, std::nullopt, this);
+    topSeparator->setObjectName("topSeparator");
     place(*topSeparator, Frame{0, 580, panelWidth, 1});
     dynamicColorViews_.push_back(topSeparator);
 
@@ -40,23 +43,28 @@ PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
          },
          [this] { return controller_ ? controller_->selectedIndexPath() : std::nullopt; }},
         this);
+    collectionView_->setObjectName("collectionView");
     place(*collectionView_, Frame{0, 32, panelWidth, 548});
     collectionView_->onItemClick = [this](IndexPath indexPath) {
         controller_->handleClick(indexPath);
     };
 
     emptyStateLabel_ = makeLabel(QStringLiteral("No results found"), 14, Qt::AlignCenter);
+    emptyStateLabel_->setObjectName("emptyStateLabel");
     place(*emptyStateLabel_, Frame{0, 296, panelWidth, 20});
     emptyStateLabel_->hide();
 
     auto* bottomSeparator = new DynamicColorView(SystemColor::separator, std::nullopt, this);
+    bottomSeparator->setObjectName("bottomSeparator");
     place(*bottomSeparator, Frame{0, 32, panelWidth, 1});
     dynamicColorViews_.push_back(bottomSeparator);
 
     footerNameLabel_ = makeLabel(QString(), 11, Qt::AlignLeft | Qt::AlignVCenter);
+    footerNameLabel_->setObjectName("footerNameLabel");
     place(*footerNameLabel_, Frame{20, 8, 340, 16});
     footerHintLabel_ =
         makeLabel(QStringLiteral("↩ Paste    ⌘C Copy"), 11, Qt::AlignRight | Qt::AlignVCenter);
+    footerHintLabel_->setObjectName("footerHintLabel");
     place(*footerHintLabel_, Frame{360, 8, 340, 16});
 
     applyLabelColors();

@@ -26,13 +26,6 @@ public:
     void present() { controller_->present(); }
     void dismiss() { controller_->dismiss(); }
 
-    QLabel& queryLabel() { return *queryLabel_; }
-    QLabel& footerNameLabel() { return *footerNameLabel_; }
-    QLabel& footerHintLabel() { return *footerHintLabel_; }
-    QLabel& emptyStateLabel() { return *emptyStateLabel_; }
-    EmojiGridView& collectionView() { return *collectionView_; }
-    const std::vector<DynamicColorView*>& dynamicColorViews() const { return dynamicColorViews_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -11,7 +11,6 @@ public:
 
     void setTitle(const QString& title);
     QString title() const { return title_; }
-    QLabel& titleLabel() { return *titleLabel_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -17,6 +17,7 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
       label_(new QLabel(QStringLiteral("Press new shortcut…  (Esc to cancel)"), this)) {
     setFixedSize(panelWidth, panelHeight);
     setWindowTitle(QStringLiteral("Zembril"));
+    label_->setObjectName("promptLabel");
     // The window background colour of the current scheme, with the label in its text colour.
     setAutoFillBackground(true);
     QFont font = label_->font();

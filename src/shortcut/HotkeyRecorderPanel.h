@@ -29,8 +29,6 @@ public:
     /// Records or cancels from one key press.
     void keyDown(const platform::KeyEvent& event);
 
-    QLabel& label() { return *label_; }
-
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -35,6 +35,8 @@ QColor textColorOf(StatusTone tone, const QPalette& palette) {
 
 PastePermissionStatusView::PastePermissionStatusView(QWidget* parent)
     : QWidget(parent), iconView_(new QLabel(this)), label_(new QLabel(this)) {
+    iconView_->setObjectName("iconView");
+    label_->setObjectName("textLabel");
     label_->setTextFormat(Qt::PlainText);
     QFont font = label_->font();
     font.setPixelSize(13);

@@ -22,9 +22,6 @@ public:
     /// Centres the symbol and the text, as one group, in the row.
     void layOut();
 
-    QLabel* iconView() const { return iconView_; }
-    QLabel* label() const { return label_; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

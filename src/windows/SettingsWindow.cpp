@@ -54,6 +54,7 @@ void SettingsWindow::setUpSidebar() {
     for (const SettingsSection section : settingsSections::allCases) {
         auto* row = new SidebarRowView(QString::fromUtf8(settingsSections::title(section)),
                                        settingsSections::symbolName(section), sidebar);
+        row->setObjectName(section == SettingsSection::pasting ? "pastingRow" : "skinToneRow");
         place(*row, Frame{10, y, sidebarWidth - 20, rowHeight});
         // A hidden window gets no resize events yet: the row is laid out for its frame now.
         row->layOutSubviews();
@@ -81,14 +82,6 @@ QWidget* SettingsWindow::makePage() {
     auto* page = new QWidget(contentContainer_);
     place(*page, Frame{0, 0, contentContainer_->width(), windowHeight});
     return page;
-}
-
-SidebarRowView* SettingsWindow::sidebarRow(SettingsSection section) const {
-    return sidebarRows_.at(section);
-}
-
-QWidget* SettingsWindow::sectionView(SettingsSection section) const {
-    return sectionViews_.at(section);
 }
 
 void SettingsWindow::center() {

@@ -39,12 +39,6 @@ public:
     /// The raised hand in `tone`.
     static QString handGlyph(SkinTone tone);
 
-    SidebarRowView* sidebarRow(SettingsSection section) const;
-    QWidget* sectionView(SettingsSection section) const;
-    const std::vector<SkinToneSwatchView*>& toneSwatches() const { return toneSwatches_; }
-    QLabel* toneSelectionLabel() const { return toneSelectionLabel_; }
-    PastePermissionStatusView* pasteStatusView() const { return pasteStatusView_; }
-    QPushButton* pasteButton() const { return pasteButton_; }
     PastePermission::State pasteState() const { return pasteState_; }
 
 protected:

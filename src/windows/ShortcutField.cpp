@@ -32,6 +32,7 @@ void setTextColor(QLabel& label, const QColor& color) {
 
 ShortcutField::ShortcutField(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
     setFocusPolicy(Qt::ClickFocus);
+    label_->setObjectName("shortcutLabel");
     label_->setFont(systemFont(font(), 14, false));
     label_->setAlignment(Qt::AlignCenter);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -30,7 +30,6 @@ public:
 
     bool isRecording() const { return isRecording_; }
     const std::optional<Hotkey>& recordedHotkey() const { return recordedHotkey_; }
-    QLabel& label() { return *label_; }
     QColor borderColor() const { return borderColor_; }
     QColor backgroundColor() const { return backgroundColor_; }
 

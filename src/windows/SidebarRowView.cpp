@@ -23,6 +23,8 @@ SidebarRowView::SidebarRowView(const QString& title, std::string symbolName, QWi
       symbolName_(std::move(symbolName)),
       iconView_(new QLabel(this)),
       titleLabel_(makeLabel(title, systemFont(13), Qt::AlignLeft, this)) {
+    iconView_->setObjectName("iconView");
+    titleLabel_->setObjectName("titleLabel");
     iconView_->setAccessibleName(title);
     // Presses anywhere on the row belong to the row.
     iconView_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -24,8 +24,6 @@ public:
     /// Places the symbol and the title in the row's current size.
     void layOutSubviews();
 
-    QLabel* iconView() const { return iconView_; }
-    QLabel* titleLabel() const { return titleLabel_; }
     /// The row's fill: transparent unless selected.
     QColor backgroundColor() const { return backgroundColor_; }
 

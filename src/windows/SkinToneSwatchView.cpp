@@ -23,6 +23,7 @@ SkinToneSwatchView::SkinToneSwatchView(SkinTone tone, const QString& glyph, cons
       tone_(tone),
       glyphLabel_(makeLabel(glyph, emojiFont(24), Qt::AlignHCenter, this)) {
     place(*this, frame);
+    glyphLabel_->setObjectName("glyphLabel");
     glyphLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(*glyphLabel_, Frame{0, (frame.height - glyphHeight) / 2, frame.width, glyphHeight});
     setToolTip(QString::fromUtf8(tone.displayName().data(),

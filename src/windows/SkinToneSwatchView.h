@@ -26,7 +26,6 @@ public:
     void updateAppearance();
 
     SkinTone tone() const { return tone_; }
-    QLabel* glyphLabel() const { return glyphLabel_; }
     double borderWidth() const { return borderWidth_; }
     QColor borderColor() const { return borderColor_; }
     QColor backgroundColor() const { return backgroundColor_; }

@@ -22,7 +22,6 @@ public:
     void present(std::function<void(std::optional<Hotkey>)> completion);
 
     ShortcutField& shortcutField() { return *shortcutField_; }
-    QPushButton& skipButton() { return *skipButton_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

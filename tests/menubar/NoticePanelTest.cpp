@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "platform/fake/FakePlatform.h"
+#include "support/Child.h"
 #include "ui/Frame.h"
 #include "ui/SystemColors.h"
 
@@ -38,6 +39,9 @@ class NoticePanelTest : public testing::Test {
 protected:
     platform::FakePlatform platform;
     NoticePanel panel;
+    const QLabel& titleLabel = child<QLabel>(panel, "titleLabel");
+    QLabel& detailLabel = child<QLabel>(panel, "detailLabel");
+    const ClickableView& clickableView = child<ClickableView>(panel, "clickableView");
     int clicks = 0;
     std::function<void()> countClick = [this] { ++clicks; };
 };
@@ -56,19 +60,19 @@ TEST_F(NoticePanelTest, IsAFramelessFloatingPanelThatNeverTakesTheKeyboard) {
 TEST_F(NoticePanelTest, LaysOutABoldTitleOverAQuieterDetailLine) {
     panel.show("Copied 😀 — paste it with ⌘V", "Click to let Zembril paste for you", 5s, countClick);
 
-    EXPECT_EQ(frameOf(panel.titleLabel()), (Frame{16, 29, 328, 17}));
-    EXPECT_EQ(frameOf(panel.detailLabel()), (Frame{16, 10, 328, 16}));
-    EXPECT_EQ(shownText(panel.titleLabel()), QStringLiteral("Copied 😀 — paste it with ⌘V"));
-    EXPECT_EQ(shownText(panel.detailLabel()), QStringLiteral("Click to let Zembril paste for you"));
-    EXPECT_EQ(panel.titleLabel().font().pixelSize(), 13);
-    EXPECT_EQ(panel.titleLabel().font().weight(), QFont::DemiBold);
-    EXPECT_EQ(panel.detailLabel().font().pixelSize(), 12);
-    EXPECT_EQ(panel.detailLabel().font().weight(), QFont::Normal);
-    EXPECT_EQ(panel.titleLabel().palette().color(QPalette::WindowText),
+    EXPECT_EQ(frameOf(titleLabel), (Frame{16, 29, 328, 17}));
+    EXPECT_EQ(frameOf(detailLabel), (Frame{16, 10, 328, 16}));
+    EXPECT_EQ(shownText(titleLabel), QStringLiteral("Copied 😀 — paste it with ⌘V"));
+    EXPECT_EQ(shownText(detailLabel), QStringLiteral("Click to let Zembril paste for you"));
+    EXPECT_EQ(titleLabel.font().pixelSize(), 13);
+    EXPECT_EQ(titleLabel.font().weight(), QFont::DemiBold);
+    EXPECT_EQ(detailLabel.font().pixelSize(), 12);
+    EXPECT_EQ(detailLabel.font().weight(), QFont::Normal);
+    EXPECT_EQ(titleLabel.palette().color(QPalette::WindowText),
               systemColor(SystemColor::label, panel.palette()));
-    EXPECT_EQ(panel.detailLabel().palette().color(QPalette::WindowText),
+    EXPECT_EQ(detailLabel.palette().color(QPalette::WindowText),
               systemColor(SystemColor::secondaryLabel, panel.palette()));
-    EXPECT_EQ(panel.titleLabel().wordWrap(), false);
+    EXPECT_EQ(titleLabel.wordWrap(), false);
 
     panel.grab().save("notice.png");
 }
@@ -76,7 +80,7 @@ TEST_F(NoticePanelTest, LaysOutABoldTitleOverAQuieterDetailLine) {
 TEST_F(NoticePanelTest, DrawsEmojiInTheColourFontAndPlainTextInTheDefaultOne) {
     panel.show("Copied 1️⃣ — <b>😀</b> ⌘V ⚡", "Ready", 5s, nullptr);
 
-    const auto runs = fontRuns(panel.titleLabel());
+    const auto runs = fontRuns(titleLabel);
     const QString emojiFont = QStringLiteral("Noto Color Emoji");
     EXPECT_EQ(runs, (std::vector<std::pair<QString, QString>>{{"Copied ", ""},
                                                               {"1️⃣", emojiFont},
@@ -100,19 +104,19 @@ TEST_F(NoticePanelTest, SitsCentredSixteenPointsBelowTheTopOfTheMainScreensVisib
 
 TEST_F(NoticePanelTest, ShowsThePointingHandOnlyWhenThereIsAnAction) {
     panel.show("With", "action", 5s, countClick);
-    EXPECT_TRUE(panel.clickableView().showsPointingHand());
-    EXPECT_EQ(panel.clickableView().cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(clickableView.showsPointingHand());
+    EXPECT_EQ(clickableView.cursor().shape(), Qt::PointingHandCursor);
 
     panel.show("Without", "action", 5s, nullptr);
-    EXPECT_FALSE(panel.clickableView().showsPointingHand());
-    EXPECT_EQ(panel.clickableView().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(clickableView.showsPointingHand());
+    EXPECT_EQ(clickableView.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(NoticePanelTest, AClickOnTheTextHidesThePanelAndRunsTheActionOnce) {
     panel.show("Copied", "Click", 5s, countClick);
     ASSERT_TRUE(panel.isVisible());
 
-    QTest::mouseClick(&panel.detailLabel(), Qt::LeftButton);
+    QTest::mouseClick(&detailLabel, Qt::LeftButton);
 
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(clicks, 1);

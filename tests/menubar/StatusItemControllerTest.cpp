@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
+#include <vector>
 
 #include "platform/fake/FakePlatform.h"
+#include "support/Child.h"
 
 namespace {
 
@@ -30,6 +32,26 @@ protected:
             record("open settings"), record("allow pasting"));
     }
 
+    // The menu that the tray item shows.
+    static QMenu& menu(const StatusItemController& controller) {
+        if (QMenu* contextMenu = child<QSystemTrayIcon>(controller, "trayIcon").contextMenu()) {
+            return *contextMenu;
+        }
+        ADD_FAILURE() << "the tray item shows no menu";
+        throw MissingChild("the tray item shows no menu");
+    }
+
+    // Every about box that exists: each a window of its own, found by name.
+    static std::vector<QMessageBox*> aboutBoxes() {
+        std::vector<QMessageBox*> boxes;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "aboutBox") {
+                boxes.push_back(dynamic_cast<QMessageBox*>(window));
+            }
+        }
+        return boxes;
+    }
+
     void setPermission(bool granted) {
         platform.inputAccess.trusted = granted;
         platform.inputAccess.postEventsAllowed = granted;
@@ -39,7 +61,7 @@ protected:
     // a checked entry marked with "[x]".
     static std::vector<QString> shown(StatusItemController& controller) {
         std::vector<QString> lines;
-        for (const QAction* action : controller.menu().actions()) {
+        for (const QAction* action : menu(controller).actions()) {
             if (!action->isVisible()) {
                 continue;
             }
@@ -56,7 +78,7 @@ protected:
     }
 
     QAction& actionTitled(StatusItemController& controller, const QString& text) {
-        for (QAction* action : controller.menu().actions()) {
+        for (QAction* action : menu(controller).actions()) {
             if (action->text() == text) {
                 return *action;
             }
@@ -79,10 +101,10 @@ TEST_F(StatusItemControllerTest, TheMenuShowsTheEntriesInOrderWithCtrlAsTheMenuM
         (std::vector<QString>{"Allow Pasting…", "---", "Open Zembril", "---",
                               "Change Shortcut (⌃⌥Space)…", "Settings…\tCtrl+,", "Launch at Login",
                               "---", "About Zembril", "---", "Quit\tCtrl+Q"}));
-    EXPECT_EQ(controller->menu().actions().size(), 11);
-    EXPECT_FALSE(controller->menu().actions().front()->icon().isNull());
+    EXPECT_EQ(menu(*controller).actions().size(), 11);
+    EXPECT_FALSE(menu(*controller).actions().front()->icon().isNull());
 
-    controller->menu().grab().save("status-menu.png");
+    menu(*controller).grab().save("status-menu.png");
 }
 
 TEST_F(StatusItemControllerTest, AllowPastingIsRefreshedWhenTheMenuIsAboutToOpen) {
@@ -91,14 +113,14 @@ TEST_F(StatusItemControllerTest, AllowPastingIsRefreshedWhenTheMenuIsAboutToOpen
 
     setPermission(false);
     EXPECT_EQ(shown(*controller).front(), "Open Zembril");
-    controller->menu().popup(QPoint(0, 0));
+    menu(*controller).popup(QPoint(0, 0));
     EXPECT_EQ(shown(*controller).front(), "Allow Pasting…");
-    controller->menu().hide();
+    menu(*controller).hide();
 
     setPermission(true);
-    controller->menu().popup(QPoint(0, 0));
+    menu(*controller).popup(QPoint(0, 0));
     EXPECT_EQ(shown(*controller).front(), "Open Zembril");
-    controller->menu().hide();
+    menu(*controller).hide();
 }
 
 TEST_F(StatusItemControllerTest, TheShortcutTitleFollowsTheShortcutAndKeepsAmpersands) {
@@ -148,7 +170,9 @@ TEST_F(StatusItemControllerTest, QuitEndsTheProgramAndAboutShowsNameVersionAndIc
     EXPECT_EQ(platform.calls, Calls{"terminate"});
 
     actionTitled(*controller, "About Zembril").trigger();
-    QMessageBox* about = controller->aboutBox();
+    const std::vector<QMessageBox*> boxes = aboutBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    QMessageBox* about = boxes.front();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "About Zembril");
@@ -159,7 +183,7 @@ TEST_F(StatusItemControllerTest, QuitEndsTheProgramAndAboutShowsNameVersionAndIc
     about->grab().save("about.png");
 
     actionTitled(*controller, "About Zembril").trigger();
-    EXPECT_EQ(controller->aboutBox(), about);
+    EXPECT_EQ(aboutBoxes(), boxes) << "the open box, not another";
     EXPECT_TRUE(fired.empty());
 }
 
@@ -167,14 +191,14 @@ TEST_F(StatusItemControllerTest, WorksWithoutATray) {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     const auto controller = makeController();
 
-    EXPECT_FALSE(controller->trayIcon().icon().isNull());
+    EXPECT_FALSE(child<QSystemTrayIcon>(*controller, "trayIcon").icon().isNull());
     actionTitled(*controller, "Open Zembril").trigger();
     EXPECT_EQ(fired, Calls{"open picker"});
 }
 
 TEST_F(StatusItemControllerTest, TheIconReadsOnLightAndDarkPanels) {
     const auto controller = makeController();
-    const QIcon icon = controller->trayIcon().icon();
+    const QIcon icon = child<QSystemTrayIcon>(*controller, "trayIcon").icon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(22, 22)));
 
     // The icon at tray size on a light and a dark panel, side by side and enlarged.

@@ -53,7 +53,8 @@ int main(int argc, char* argv[]) {
         StatusItemController controller(displayString, saying("open picker"),
                                         saying("change shortcut"), saying("open settings"),
                                         saying("allow pasting"));
-        QObject::connect(&controller.menu(), &QMenu::aboutToShow, [] { say("menu opening"); });
+        const QMenu* menu = controller.findChild<QSystemTrayIcon*>("trayIcon")->contextMenu();
+        QObject::connect(menu, &QMenu::aboutToShow, [] { say("menu opening"); });
         say(QSystemTrayIcon::isSystemTrayAvailable() ? "ready with a tray"
                                                      : "ready without a tray");
         return QApplication::exec();

@@ -12,6 +12,7 @@
 #include "paste/PermissionWindow.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/StoredPreferences.h"
+#include "support/Child.h"
 #include "support/PastePermissionStates.h"
 #include "ui/Frame.h"
 #include "ui/PastePermissionStatusView.h"
@@ -25,16 +26,6 @@ using PastePermission::State;
 class PermissionWindowTest : public testing::Test {
 protected:
     PermissionWindowTest() { platform.resources.folder = ZEMBRIL_SOURCE_DIR "/resources"; }
-
-    static QLabel* label(const PermissionWindow& window, const char* name) {
-        return window.findChild<QLabel*>(name);
-    }
-
-    static Frame frame(const PermissionWindow& window, const char* name) {
-        const auto* child = window.findChild<QWidget*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child != nullptr ? frameOf(*child) : Frame{};
-    }
 
     platform::FakePlatform platform;
 };
@@ -76,29 +67,30 @@ TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
             const int height = onboarding ? 422 : 402;
             EXPECT_EQ(window.size(), QSize(420, height));
 
-            EXPECT_EQ(frame(window, "applicationIcon"), (Frame{178, height - 104, 64, 64}));
-            EXPECT_EQ(label(window, "stepLine") != nullptr, onboarding);
+            EXPECT_EQ(frameOf(child<QWidget>(window, "applicationIcon")),
+                      (Frame{178, height - 104, 64, 64}));
+            EXPECT_EQ(window.findChild<QLabel*>("stepLine") != nullptr, onboarding);
             if (onboarding) {
-                EXPECT_EQ(frame(window, "stepLine"), (Frame{20, 290, 380, 16}));
-                EXPECT_EQ(label(window, "stepLine")->text(), "Step 2 of 2");
+                EXPECT_EQ(frameOf(child<QWidget>(window, "stepLine")), (Frame{20, 290, 380, 16}));
+                EXPECT_EQ(child<QLabel>(window, "stepLine").text(), "Step 2 of 2");
             }
-            EXPECT_EQ(frame(window, "title"), (Frame{20, 260, 380, 26}));
-            EXPECT_EQ(label(window, "title")->text(), "Allow Zembril to paste");
-            EXPECT_EQ(frame(window, "body"), (Frame{40, 200, 340, 52}));
-            EXPECT_EQ(label(window, "body")->text(),
+            EXPECT_EQ(frameOf(child<QWidget>(window, "title")), (Frame{20, 260, 380, 26}));
+            EXPECT_EQ(child<QLabel>(window, "title").text(), "Allow Zembril to paste");
+            EXPECT_EQ(frameOf(child<QWidget>(window, "body")), (Frame{40, 200, 340, 52}));
+            EXPECT_EQ(child<QLabel>(window, "body").text(),
                       "Zembril pastes by sending ⌘V to the app you were using. macOS needs your "
                       "OK for that. Zembril doesn’t read or record anything you type.");
-            EXPECT_EQ(frame(window, "hint"), (Frame{40, 144, 340, 48}));
-            EXPECT_EQ(frame(window, "status"), (Frame{40, 104, 340, 24}));
-            EXPECT_EQ(frame(window, "primaryButton"), (Frame{90, 52, 240, 32}));
-            EXPECT_EQ(frame(window, "skipButton"), (Frame{150, 24, 120, 20}));
+            EXPECT_EQ(frameOf(child<QWidget>(window, "hint")), (Frame{40, 144, 340, 48}));
+            EXPECT_EQ(frameOf(child<QWidget>(window, "status")), (Frame{40, 104, 340, 24}));
+            EXPECT_EQ(frameOf(child<QWidget>(window, "primaryButton")), (Frame{90, 52, 240, 32}));
+            EXPECT_EQ(frameOf(child<QWidget>(window, "skipButton")), (Frame{150, 24, 120, 20}));
 
             EXPECT_EQ(window.state(), state);
-            EXPECT_EQ(window.primaryButton()->text(), button);
-            EXPECT_EQ(window.hintLabel()->text(), hint);
-            EXPECT_EQ(window.skipButton()->isVisible(), skipShown);
-            EXPECT_EQ(window.skipButton()->text(), "Skip for now");
-            EXPECT_EQ(window.statusView()->label()->text(), status);
+            EXPECT_EQ(child<QPushButton>(window, "primaryButton").text(), button);
+            EXPECT_EQ(child<QLabel>(window, "hint").text(), hint);
+            EXPECT_EQ(child<QPushButton>(window, "skipButton").isVisible(), skipShown);
+            EXPECT_EQ(child<QPushButton>(window, "skipButton").text(), "Skip for now");
+            EXPECT_EQ(child<QLabel>(child<QWidget>(window, "status"), "textLabel").text(), status);
 
             const auto file = std::string("permission-window-") +
                               (onboarding ? "onboarding-" : "normal-") + nameOf(state) + ".png";
@@ -110,20 +102,20 @@ TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
 TEST_F(PermissionWindowTest, FirstPressAsksAndRetitlesSecondOpensTheHelpPage) {
     setPastePermission(platform, State::needsAccessibility);
     PermissionWindow window(false);
-    window.primaryButton()->click();
+    child<QPushButton>(window, "primaryButton").click();
     EXPECT_TRUE(prefs::pastePermissionRequested());
     EXPECT_EQ(platform.calls.back(), "request post events");
-    EXPECT_EQ(window.primaryButton()->text(), "Open Privacy && Security");
-    EXPECT_EQ(window.hintLabel()->text(),
+    EXPECT_EQ(child<QPushButton>(window, "primaryButton").text(), "Open Privacy && Security");
+    EXPECT_EQ(child<QLabel>(window, "hint").text(),
               "Turn on Zembril under Privacy & Security → Accessibility. Not listed? Click + and "
               "add Zembril from Applications.");
 
-    window.primaryButton()->click();
+    child<QPushButton>(window, "primaryButton").click();
     EXPECT_EQ(platform.calls.back(),
               "open file://" ZEMBRIL_SOURCE_DIR "/resources/help/allow-pasting.html");
 
     PermissionWindow later(false);
-    EXPECT_EQ(later.primaryButton()->text(), "Open Privacy && Security")
+    EXPECT_EQ(child<QPushButton>(later, "primaryButton").text(), "Open Privacy && Security")
         << "a window of a later run starts where the request left off";
 }
 
@@ -144,9 +136,10 @@ TEST_F(PermissionWindowTest, EveryWayOfClosingStopsWatchingAndReportsOnce) {
         State state;
         std::function<void(PermissionWindow&)> close;
     } ways[] = {
-        {"Done", State::granted, [](PermissionWindow& w) { w.primaryButton()->click(); }},
+        {"Done", State::granted,
+         [](PermissionWindow& w) { child<QPushButton>(w, "primaryButton").click(); }},
         {"Skip for now", State::needsAccessibility,
-         [](PermissionWindow& w) { w.skipButton()->click(); }},
+         [](PermissionWindow& w) { child<QPushButton>(w, "skipButton").click(); }},
         {"the close button", State::needsRestart, [](PermissionWindow& w) { w.close(); }},
     };
     for (const auto& [how, state, close] : ways) {
@@ -172,16 +165,16 @@ TEST_F(PermissionWindowTest, FollowsTheStateWhileOpen) {
     window.present();
     setPastePermission(platform, State::needsRestart);
     platform.queue.advance(1s);
-    EXPECT_EQ(window.primaryButton()->text(), "Restart Zembril");
+    EXPECT_EQ(child<QPushButton>(window, "primaryButton").text(), "Restart Zembril");
     setPastePermission(platform, State::granted);
     platform.queue.advance(1s);
-    EXPECT_EQ(window.primaryButton()->text(), "Done");
-    EXPECT_FALSE(window.skipButton()->isVisible());
+    EXPECT_EQ(child<QPushButton>(window, "primaryButton").text(), "Done");
+    EXPECT_FALSE(child<QPushButton>(window, "skipButton").isVisible());
     EXPECT_TRUE(window.isVisible());
     setPastePermission(platform, State::needsAccessibility);
     platform.queue.advance(1s);
-    EXPECT_EQ(window.primaryButton()->text(), "Allow Pasting…");
-    EXPECT_TRUE(window.skipButton()->isVisible());
+    EXPECT_EQ(child<QPushButton>(window, "primaryButton").text(), "Allow Pasting…");
+    EXPECT_TRUE(child<QPushButton>(window, "skipButton").isVisible());
 }
 
 TEST_F(PermissionWindowTest, ComesToTheFrontOnlyWhenAccessBecomesGranted) {
@@ -216,11 +209,11 @@ TEST_F(PermissionWindowTest, RestartButtonCallsOnRestartAndStaysOpen) {
     setPastePermission(platform, State::needsRestart);
     PermissionWindow window(true);
     window.present();
-    window.primaryButton()->click();
+    child<QPushButton>(window, "primaryButton").click();
     EXPECT_TRUE(window.isVisible()) << "without onRestart nothing happens";
     int restarts = 0;
     window.onRestart = [&] { ++restarts; };
-    window.primaryButton()->click();
+    child<QPushButton>(window, "primaryButton").click();
     EXPECT_EQ(restarts, 1);
     EXPECT_TRUE(window.isVisible());
 }
@@ -239,14 +232,16 @@ TEST_F(PermissionWindowTest, StatusRowCentresSymbolAndTextTogether) {
         row.resize(340, 24);
         row.show();
         showPrompt(row, state);
-        const int textWidth = row.label()->width();
-        const Frame icon = frameOf(*row.iconView());
+        const QLabel& symbol = child<QLabel>(row, "iconView");
+        const QLabel& text = child<QLabel>(row, "textLabel");
+        const int textWidth = text.width();
+        const Frame icon = frameOf(symbol);
         EXPECT_EQ(icon, (Frame{(340 - (textWidth + 24)) / 2, 3, 18, 18}));
-        EXPECT_EQ(frameOf(*row.label()).x, icon.x + 24);
-        EXPECT_NEAR(row.label()->geometry().center().y(), 12, 1);
+        EXPECT_EQ(frameOf(text).x, icon.x + 24);
+        EXPECT_NEAR(text.geometry().center().y(), 12, 1);
 
         row.resize(100, 24);
-        EXPECT_EQ(frameOf(*row.iconView()).x, 0) << "a text wider than the row starts at 0";
+        EXPECT_EQ(frameOf(symbol).x, 0) << "a text wider than the row starts at 0";
     }
 }
 
@@ -260,7 +255,7 @@ TEST_F(PermissionWindowTest, StatusSymbolsAreTintedByState) {
         PastePermissionStatusView row;
         row.resize(340, 24);
         showPrompt(row, state);
-        const QImage symbol = row.iconView()->pixmap().toImage();
+        const QImage symbol = child<QLabel>(row, "iconView").pixmap().toImage();
         ASSERT_FALSE(symbol.isNull()) << "the symbol ships in resources/icons";
         // Just inside the left edge of the filled circle.
         const QColor pixel = symbol.pixelColor(symbol.width() / 6, symbol.height() / 2);

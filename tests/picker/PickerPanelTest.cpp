@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include "catalogue/EmojiDataStore.h"
@@ -10,6 +11,8 @@
 #include "picker/PickerPanel.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
+#include "support/Child.h"
+#include "ui/DynamicColorView.h"
 #include "ui/Frame.h"
 #include "ui/SystemColors.h"
 
@@ -45,26 +48,23 @@ protected:
 TEST_F(PickerPanelTest, ViewsSitAtTheirFrames) {
     EXPECT_EQ(panel_.size(), QSize(720, 640));
     const struct {
-        QWidget* view;
+        const char* name;
         Frame frame;
     } cases[] = {
-        {&panel_.queryLabel(), {24, 596, 672, 28}},
-        {panel_.dynamicColorViews()[1], {0, 580, 720, 1}},
-        {&panel_.collectionView(), {0, 32, 720, 548}},
-        {&panel_.emptyStateLabel(), {0, 296, 720, 20}},
-        {panel_.dynamicColorViews()[2], {0, 32, 720, 1}},
-        {&panel_.footerNameLabel(), {20, 8, 340, 16}},
-        {&panel_.footerHintLabel(), {360, 8, 340, 16}},
-        {panel_.dynamicColorViews()[0], {0, 0, 720, 640}},
+        {"queryLabel", {24, 596, 672, 28}},     {"topSeparator", {0, 580, 720, 1}},
+        {"collectionView", {0, 32, 720, 548}},  {"emptyStateLabel", {0, 296, 720, 20}},
+        {"bottomSeparator", {0, 32, 720, 1}},   {"footerNameLabel", {20, 8, 340, 16}},
+        {"footerHintLabel", {360, 8, 340, 16}}, {"background", {0, 0, 720, 640}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(frameOf(*c.view), c.frame) << c.view->metaObject()->className();
+    for (const auto& [name, frame] : cases) {
+        EXPECT_EQ(frameOf(child<QWidget>(panel_, name)), frame) << name;
     }
-    EXPECT_EQ(panel_.footerHintLabel().text(), QStringLiteral("↩ Paste    ⌘C Copy"));
-    EXPECT_EQ(panel_.emptyStateLabel().text(), QStringLiteral("No results found"));
-    EXPECT_EQ(panel_.queryLabel().text(), QStringLiteral("Type to search…|"));
-    EXPECT_NEAR(panel_.dynamicColorViews()[0]->fill().alphaF(), 0.95, 0.001);
-    EXPECT_EQ(panel_.collectionView().focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(child<QLabel>(panel_, "footerHintLabel").text(),
+              QStringLiteral("↩ Paste    ⌘C Copy"));
+    EXPECT_EQ(child<QLabel>(panel_, "emptyStateLabel").text(), QStringLiteral("No results found"));
+    EXPECT_EQ(child<QLabel>(panel_, "queryLabel").text(), QStringLiteral("Type to search…|"));
+    EXPECT_NEAR(child<DynamicColorView>(panel_, "background").fill().alphaF(), 0.95, 0.001);
+    EXPECT_EQ(child<EmojiGridView>(panel_, "collectionView").focusPolicy(), Qt::NoFocus);
 }
 
 TEST(GridLayoutTest, CellsFlowInNineColumnsWithEachSectionOnNewRows) {
@@ -94,20 +94,22 @@ TEST(GridLayoutTest, CellsFlowInNineColumnsWithEachSectionOnNewRows) {
 
 TEST_F(PickerPanelTest, MakesCellsOnlyForWhatIsInViewAndTheEmptyStateOnlyWithoutResults) {
     panel_.present();
-    const auto& grid = panel_.collectionView();
+    const auto& grid = child<EmojiGridView>(panel_, "collectionView");
+    const auto& emptyState = child<QLabel>(panel_, "emptyStateLabel");
+    const auto& footerName = child<QLabel>(panel_, "footerNameLabel");
     const auto visible = grid.layout().indexPathsIn(grid.visibleRect());
     EXPECT_LT(visible.size(), 100u);
-    EXPECT_TRUE(panel_.emptyStateLabel().isHidden());
-    EXPECT_EQ(panel_.footerNameLabel().text(), QStringLiteral("grinning face"));
+    EXPECT_TRUE(emptyState.isHidden());
+    EXPECT_EQ(footerName.text(), QStringLiteral("grinning face"));
     type("qqqq");
     EXPECT_TRUE(panel_.controller().sections().empty());
-    EXPECT_FALSE(panel_.emptyStateLabel().isHidden());
-    EXPECT_TRUE(panel_.footerNameLabel().text().isEmpty());
+    EXPECT_FALSE(emptyState.isHidden());
+    EXPECT_TRUE(footerName.text().isEmpty());
 }
 
 TEST_F(PickerPanelTest, BordersShowChosenOverHoveredOverNeither) {
     panel_.present();
-    auto& grid = panel_.collectionView();
+    auto& grid = child<EmojiGridView>(panel_, "collectionView");
     EmojiCollectionViewItem* chosen = grid.itemAt({0, 0});
     EmojiCollectionViewItem* other = grid.itemAt({0, 1});
     ASSERT_TRUE(chosen && other);
@@ -129,7 +131,7 @@ TEST_F(PickerPanelTest, ArrowsScrollTheSelectionIntoViewAndClicksPick) {
     for (int i = 0; i < 12; ++i) {
         panel_.controller().keyDown(KeyEvent{platform::keyCode::downArrow, 0, std::nullopt});
     }
-    auto& grid = panel_.collectionView();
+    auto& grid = child<EmojiGridView>(panel_, "collectionView");
     const auto selected = *panel_.controller().selectedIndexPath();
     const QRect cell = grid.layout().cellFrame(selected);
     EXPECT_TRUE(grid.visibleRect().contains(cell));

@@ -9,6 +9,7 @@
 
 #include "platform/fake/FakePlatform.h"
 #include "shortcut/HotkeyRecorderPanel.h"
+#include "support/Child.h"
 #include "ui/Frame.h"
 
 namespace {
@@ -34,9 +35,10 @@ protected:
 
 TEST_F(HotkeyRecorderPanelTest, ShowsItsPromptCentredOnThePrimaryScreen) {
     EXPECT_EQ(panel_.size(), QSize(360, 90));
-    EXPECT_EQ(frameOf(panel_.label()), (Frame{20, 30, 320, 30}));
-    EXPECT_EQ(panel_.label().text(), QStringLiteral("Press new shortcut…  (Esc to cancel)"));
-    EXPECT_EQ(panel_.label().alignment(), Qt::AlignCenter);
+    const QLabel& prompt = child<QLabel>(panel_, "promptLabel");
+    EXPECT_EQ(frameOf(prompt), (Frame{20, 30, 320, 30}));
+    EXPECT_EQ(prompt.text(), QStringLiteral("Press new shortcut…  (Esc to cancel)"));
+    EXPECT_EQ(prompt.alignment(), Qt::AlignCenter);
     EXPECT_TRUE(panel_.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(panel_.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(panel_.geometry().center(),

@@ -5,13 +5,14 @@
 #include <QTest>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "WindowsTestSupport.h"
 #include "paste/PastePermissionMonitor.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/StoredPreferences.h"
+#include "support/Child.h"
 #include "support/PastePermissionStates.h"
-#include "ui/PastePermissionStatusView.h"
 #include "windows/SettingsWindow.h"
 #include "windows/SidebarRowView.h"
 #include "windows/SkinToneSwatchView.h"
@@ -26,20 +27,23 @@ class SettingsPagesTest : public testing::Test {
 protected:
     SettingsPagesTest() { platform.resources.folder = ZEMBRIL_SOURCE_DIR "/resources"; }
 
-    static const QLabel* pageLabel(const SettingsWindow& window, SettingsSection section,
-                                   const char* name) {
-        const auto* label = window.sectionView(section)->findChild<QLabel*>(name);
-        EXPECT_NE(label, nullptr) << name;
-        return label;
+    static std::vector<SkinToneSwatchView*> swatches(const SettingsWindow& window) {
+        return childrenOfClass<SkinToneSwatchView>(child<QWidget>(window, "skinTonePage"));
     }
 
     static SkinToneSwatchView& swatch(const SettingsWindow& window, SkinTone tone) {
-        return *window.toneSwatches().at(static_cast<std::size_t>(tone.rawValue()));
+        for (SkinToneSwatchView* shown : swatches(window)) {
+            if (shown->tone() == tone) {
+                return *shown;
+            }
+        }
+        ADD_FAILURE() << "no swatch for " << tone.displayName();
+        throw MissingChild("no swatch for " + std::string(tone.displayName()));
     }
 
     // Only `tone`'s swatch wears the accent ring and tint.
     static void expectOnlySelected(const SettingsWindow& window, SkinTone tone) {
-        for (const SkinToneSwatchView* shown : window.toneSwatches()) {
+        for (const SkinToneSwatchView* shown : swatches(window)) {
             SCOPED_TRACE(std::string(shown->tone().displayName()));
             const bool selected = shown->tone() == tone;
             EXPECT_EQ(shown->isSelected, selected);
@@ -49,9 +53,10 @@ protected:
         }
     }
 
-    static void showPage(SettingsWindow& window, SettingsSection section) {
+    // Shows the page whose sidebar row is named `row`.
+    static void showPage(SettingsWindow& window, const char* row) {
         window.show();
-        QTest::mouseClick(window.sidebarRow(section), Qt::LeftButton);
+        QTest::mouseClick(&child<QWidget>(window, row), Qt::LeftButton);
     }
 
     platform::FakePlatform platform;
@@ -76,30 +81,32 @@ TEST_F(SettingsPagesTest, HandGlyphsCarryEachTonesModifier) {
 
 TEST_F(SettingsPagesTest, SkinTonePageCentresSixSwatches) {
     SettingsWindow window;
-    const auto page = SettingsSection::skinTone;
-    EXPECT_EQ(pageLabel(window, page, "heading")->text(), "Default Skin Tone");
-    EXPECT_EQ(pageLabel(window, page, "heading")->font().pixelSize(), 15);
-    EXPECT_TRUE(pageLabel(window, page, "heading")->font().bold());
-    EXPECT_EQ(frameOf(*pageLabel(window, page, "heading")), (Frame{24, 244, 361, 20}));
-    EXPECT_EQ(pageLabel(window, page, "description")->text(),
+    const auto& page = child<QWidget>(window, "skinTonePage");
+    EXPECT_EQ(child<QLabel>(page, "heading").text(), "Default Skin Tone");
+    EXPECT_EQ(child<QLabel>(page, "heading").font().pixelSize(), 15);
+    EXPECT_TRUE(child<QLabel>(page, "heading").font().bold());
+    EXPECT_EQ(frameOf(child<QLabel>(page, "heading")), (Frame{24, 244, 361, 20}));
+    EXPECT_EQ(child<QLabel>(page, "description").text(),
               "Applied automatically to every emoji that supports one.");
-    EXPECT_EQ(pageLabel(window, page, "description")->font().pixelSize(), 12);
-    expectWrappedAt(*pageLabel(window, page, "description"), Frame{24, 218, 361, 18});
-    EXPECT_EQ(frameOf(*window.toneSelectionLabel()), (Frame{24, 128, 361, 16}));
-    EXPECT_EQ(window.toneSelectionLabel()->font().pixelSize(), 12);
+    EXPECT_EQ(child<QLabel>(page, "description").font().pixelSize(), 12);
+    expectWrappedAt(child<QLabel>(page, "description"), Frame{24, 218, 361, 18});
+    EXPECT_EQ(frameOf(child<QLabel>(window, "toneSelection")), (Frame{24, 128, 361, 16}));
+    EXPECT_EQ(child<QLabel>(window, "toneSelection").font().pixelSize(), 12);
 
-    ASSERT_EQ(window.toneSwatches().size(), 6u);
+    const std::vector<SkinToneSwatchView*> shownSwatches = swatches(window);
+    ASSERT_EQ(shownSwatches.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
-        const SkinToneSwatchView& shown = *window.toneSwatches()[i];
+        const SkinToneSwatchView& shown = *shownSwatches[i];
+        const QLabel& glyph = child<QLabel>(shown, "glyphLabel");
         const SkinTone tone = SkinTone::allCases[i];
         SCOPED_TRACE(std::string(tone.displayName()));
         EXPECT_EQ(shown.tone(), tone);
         // 324 points of swatches in 409: 42.5 on each side, the half point given to the right.
         EXPECT_EQ(frameOf(shown), (Frame{42 + 56 * static_cast<int>(i), 158, 44, 44}));
-        EXPECT_EQ(shown.glyphLabel()->text(), SettingsWindow::handGlyph(tone));
-        EXPECT_EQ(shown.glyphLabel()->font().family(), "Noto Color Emoji");
-        EXPECT_EQ(shown.glyphLabel()->font().pixelSize(), 24);
-        EXPECT_EQ(frameOf(*shown.glyphLabel()), (Frame{0, 8, 44, 28}));
+        EXPECT_EQ(glyph.text(), SettingsWindow::handGlyph(tone));
+        EXPECT_EQ(glyph.font().family(), "Noto Color Emoji");
+        EXPECT_EQ(glyph.font().pixelSize(), 24);
+        EXPECT_EQ(frameOf(glyph), (Frame{0, 8, 44, 28}));
         EXPECT_EQ(shown.toolTip().toStdString(), tone.displayName());
     }
 }
@@ -107,7 +114,7 @@ TEST_F(SettingsPagesTest, SkinTonePageCentresSixSwatches) {
 TEST_F(SettingsPagesTest, WithNothingStoredDefaultIsChosenAndNothingIsWritten) {
     SettingsWindow window;
     window.setPalette(light.palette());
-    EXPECT_EQ(window.toneSelectionLabel()->text(), "Default");
+    EXPECT_EQ(child<QLabel>(window, "toneSelection").text(), "Default");
     expectOnlySelected(window, SkinTone::none);
     EXPECT_FALSE(prefs::skinToneRawValue().has_value());
     EXPECT_EQ(platform.defaults.writeCount(), 0u);
@@ -124,7 +131,8 @@ TEST_F(SettingsPagesTest, TheStoredToneIsChosenWhenTheWindowIsMade) {
         prefs::setSkinToneRawValue(stored);
         SettingsWindow window;
         window.setPalette(light.palette());
-        EXPECT_EQ(window.toneSelectionLabel()->text().toStdString(), chosen.displayName());
+        EXPECT_EQ(child<QLabel>(window, "toneSelection").text().toStdString(),
+                  chosen.displayName());
         expectOnlySelected(window, chosen);
     }
 }
@@ -132,15 +140,15 @@ TEST_F(SettingsPagesTest, TheStoredToneIsChosenWhenTheWindowIsMade) {
 TEST_F(SettingsPagesTest, ClickingASwatchStoresItsToneAtOnce) {
     SettingsWindow window;
     window.setPalette(light.palette());
-    showPage(window, SettingsSection::skinTone);
+    showPage(window, "skinToneRow");
 
     QTest::mouseClick(&swatch(window, SkinTone::dark), Qt::LeftButton);
     EXPECT_EQ(prefs::skinToneRawValue(), 5);
-    EXPECT_EQ(window.toneSelectionLabel()->text(), "Dark");
+    EXPECT_EQ(child<QLabel>(window, "toneSelection").text(), "Dark");
     expectOnlySelected(window, SkinTone::dark);
 
     const std::size_t writes = platform.defaults.writeCount();
-    QTest::mouseClick(swatch(window, SkinTone::dark).glyphLabel(), Qt::LeftButton);
+    QTest::mouseClick(&child<QLabel>(swatch(window, SkinTone::dark), "glyphLabel"), Qt::LeftButton);
     EXPECT_EQ(platform.defaults.writeCount(), writes + 1) << "the same value is stored again";
     EXPECT_EQ(prefs::skinToneRawValue(), 5);
     expectOnlySelected(window, SkinTone::dark);
@@ -151,34 +159,34 @@ TEST_F(SettingsPagesTest, ClickingASwatchStoresItsToneAtOnce) {
     EXPECT_EQ(swatch(window, SkinTone::mediumLight).borderColor(), dark.accent)
         << "the ring follows the colour scheme";
     EXPECT_EQ(swatch(window, SkinTone::dark).backgroundColor(), dark.base);
-    EXPECT_EQ(window.sidebarRow(SettingsSection::skinTone)->backgroundColor(),
+    EXPECT_EQ(child<SidebarRowView>(window, "skinToneRow").backgroundColor(),
               alpha(dark.accent, 0.16));
     saveRender(window, "settings-skin-tone-medium-light-dark");
     window.setPalette(light.palette());
 
     QTest::mouseClick(&swatch(window, SkinTone::none), Qt::LeftButton);
     EXPECT_EQ(prefs::skinToneRawValue(), 0) << "Default is a choice, stored as 0";
-    EXPECT_EQ(window.toneSelectionLabel()->text(), "Default");
+    EXPECT_EQ(child<QLabel>(window, "toneSelection").text(), "Default");
     expectOnlySelected(window, SkinTone::none);
 }
 
 TEST_F(SettingsPagesTest, PastingPageLaysOutItsRow) {
     SettingsWindow window;
-    const auto page = SettingsSection::pasting;
-    EXPECT_EQ(pageLabel(window, page, "heading")->text(), "Pasting");
-    EXPECT_EQ(pageLabel(window, page, "heading")->font().pixelSize(), 15);
-    EXPECT_TRUE(pageLabel(window, page, "heading")->font().bold());
-    EXPECT_EQ(frameOf(*pageLabel(window, page, "heading")), (Frame{24, 244, 361, 20}));
-    EXPECT_EQ(pageLabel(window, page, "explanation")->text(),
+    const auto& page = child<QWidget>(window, "pastingPage");
+    EXPECT_EQ(child<QLabel>(page, "heading").text(), "Pasting");
+    EXPECT_EQ(child<QLabel>(page, "heading").font().pixelSize(), 15);
+    EXPECT_TRUE(child<QLabel>(page, "heading").font().bold());
+    EXPECT_EQ(frameOf(child<QLabel>(page, "heading")), (Frame{24, 244, 361, 20}));
+    EXPECT_EQ(child<QLabel>(page, "explanation").text(),
               "Zembril pastes by sending ⌘V to the app you were using, which needs Accessibility "
               "access. Without it, picked emoji are copied instead.");
-    EXPECT_EQ(pageLabel(window, page, "explanation")->font().pixelSize(), 12);
-    expectWrappedAt(*pageLabel(window, page, "explanation"), Frame{24, 200, 361, 36});
-    EXPECT_GE(frameOf(*pageLabel(window, page, "explanation")).y, 154 + 24)
+    EXPECT_EQ(child<QLabel>(page, "explanation").font().pixelSize(), 12);
+    expectWrappedAt(child<QLabel>(page, "explanation"), Frame{24, 200, 361, 36});
+    EXPECT_GE(frameOf(child<QLabel>(page, "explanation")).y, 154 + 24)
         << "above the status row however many lines it takes";
-    EXPECT_EQ(frameOf(*window.pasteStatusView()), (Frame{24, 154, 361, 24}));
+    EXPECT_EQ(frameOf(child<QWidget>(window, "pasteStatus")), (Frame{24, 154, 361, 24}));
     // 220 points in 409: the half point of the spare width goes to the right.
-    EXPECT_EQ(frameOf(*window.pasteButton()), (Frame{94, 108, 220, 28}));
+    EXPECT_EQ(frameOf(child<QPushButton>(window, "pasteButton")), (Frame{94, 108, 220, 28}));
 }
 
 TEST_F(SettingsPagesTest, PastingPageShowsEachState) {
@@ -208,12 +216,12 @@ TEST_F(SettingsPagesTest, PastingPageShowsEachState) {
         }
         SettingsWindow window;
         window.setPalette(light.palette());
-        showPage(window, SettingsSection::pasting);
+        showPage(window, "pastingRow");
         EXPECT_EQ(window.pasteState(), state);
-        EXPECT_EQ(window.pasteStatusView()->label()->text(), status);
-        EXPECT_EQ(window.pasteButton()->isVisible(), button != nullptr);
+        EXPECT_EQ(child<QLabel>(child<QWidget>(window, "pasteStatus"), "textLabel").text(), status);
+        EXPECT_EQ(child<QPushButton>(window, "pasteButton").isVisible(), button != nullptr);
         if (button != nullptr) {
-            EXPECT_EQ(window.pasteButton()->text(), button);
+            EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), button);
         }
         saveRender(window, QString("settings-pasting-") + name);
     }
@@ -222,29 +230,29 @@ TEST_F(SettingsPagesTest, PastingPageShowsEachState) {
 TEST_F(SettingsPagesTest, AllowPastingAsksOnceThenOpensTheHelp) {
     setPastePermission(platform, State::needsAccessibility);
     SettingsWindow window;
-    showPage(window, SettingsSection::pasting);
+    showPage(window, "pastingRow");
 
-    window.pasteButton()->click();
+    child<QPushButton>(window, "pasteButton").click();
     EXPECT_TRUE(prefs::pastePermissionRequested());
     EXPECT_EQ(platform.calls.back(), "request post events");
-    EXPECT_EQ(window.pasteButton()->text(), "Open Privacy && Security");
+    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Open Privacy && Security");
 
-    window.pasteButton()->click();
+    child<QPushButton>(window, "pasteButton").click();
     EXPECT_EQ(platform.calls.back(),
               "open file://" ZEMBRIL_SOURCE_DIR "/resources/help/allow-pasting.html");
-    EXPECT_EQ(window.pasteButton()->text(), "Open Privacy && Security");
+    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Open Privacy && Security");
 }
 
 TEST_F(SettingsPagesTest, RestartButtonCallsOnRestart) {
     setPastePermission(platform, State::needsRestart);
     SettingsWindow window;
-    showPage(window, SettingsSection::pasting);
-    window.pasteButton()->click();
+    showPage(window, "pastingRow");
+    child<QPushButton>(window, "pasteButton").click();
     EXPECT_TRUE(window.isVisible()) << "without onRestart nothing happens";
 
     int restarts = 0;
     window.onRestart = [&] { ++restarts; };
-    window.pasteButton()->click();
+    child<QPushButton>(window, "pasteButton").click();
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(platform.calls.back(), "test post events") << "nothing asked of the session";
 }
@@ -252,20 +260,21 @@ TEST_F(SettingsPagesTest, RestartButtonCallsOnRestart) {
 TEST_F(SettingsPagesTest, PastingPageFollowsTheStateWhileOpen) {
     setPastePermission(platform, State::needsAccessibility);
     SettingsWindow window;
-    showPage(window, SettingsSection::pasting);
+    showPage(window, "pastingRow");
     window.pasteMonitor().start();
 
     setPastePermission(platform, State::needsRestart);
     platform.queue.advance(1s);
-    EXPECT_EQ(window.pasteButton()->text(), "Restart Zembril");
+    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Restart Zembril");
     setPastePermission(platform, State::granted);
     platform.queue.advance(1s);
-    EXPECT_FALSE(window.pasteButton()->isVisible());
-    EXPECT_EQ(window.pasteStatusView()->label()->text(), "Zembril can paste");
+    EXPECT_FALSE(child<QPushButton>(window, "pasteButton").isVisible());
+    EXPECT_EQ(child<QLabel>(child<QWidget>(window, "pasteStatus"), "textLabel").text(),
+              "Zembril can paste");
     setPastePermission(platform, State::needsAccessibility);
     platform.queue.advance(1s);
-    EXPECT_TRUE(window.pasteButton()->isVisible());
-    EXPECT_EQ(window.pasteButton()->text(), "Allow Pasting…");
+    EXPECT_TRUE(child<QPushButton>(window, "pasteButton").isVisible());
+    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Allow Pasting…");
 }
 
 }  // namespace

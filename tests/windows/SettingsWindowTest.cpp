@@ -11,6 +11,7 @@
 #include "WindowsTestSupport.h"
 #include "paste/PastePermissionMonitor.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/Child.h"
 #include "support/PastePermissionStates.h"
 #include "windows/SettingsWindow.h"
 #include "windows/SidebarRowView.h"
@@ -36,8 +37,9 @@ protected:
         return std::count(platform.calls.begin(), platform.calls.end(), "test trust") > 0;
     }
 
-    static bool shows(const SettingsWindow& window, SettingsSection section) {
-        return window.sectionView(section)->isVisibleTo(&window);
+    // Whether the page named `page` is the one shown.
+    static bool shows(const SettingsWindow& window, const char* page) {
+        return child<QWidget>(window, page).isVisibleTo(&window);
     }
 
     platform::FakePlatform platform;
@@ -59,27 +61,29 @@ TEST_F(SettingsWindowTest, LaysOutSidebarAndContent) {
         {"skinTonePage", {0, 0, 409, 320}},     {"pastingPage", {0, 0, 409, 320}},
     };
     for (const auto& [name, frame] : frames) {
-        EXPECT_EQ(frameOfChild(window, name), frame) << name;
+        EXPECT_EQ(frameOf(child<QWidget>(window, name)), frame) << name;
     }
 
     const struct {
-        SettingsSection section;
+        const char* name;
         const char* title;
         Frame frame;
     } rows[] = {
-        {SettingsSection::skinTone, "Skin Tone", {10, 234, 130, 30}},
-        {SettingsSection::pasting, "Pasting", {10, 200, 130, 30}},
+        {"skinToneRow", "Skin Tone", {10, 234, 130, 30}},
+        {"pastingRow", "Pasting", {10, 200, 130, 30}},
     };
-    for (const auto& [section, title, frame] : rows) {
+    for (const auto& [name, title, frame] : rows) {
         SCOPED_TRACE(title);
-        const SidebarRowView& row = *window.sidebarRow(section);
+        const auto& row = child<SidebarRowView>(window, name);
+        const auto& titleLabel = child<QLabel>(row, "titleLabel");
+        const auto& icon = child<QLabel>(row, "iconView");
         EXPECT_EQ(frameOf(row), frame);
-        EXPECT_EQ(row.titleLabel()->text(), title);
-        EXPECT_EQ(row.titleLabel()->font().pixelSize(), 13);
-        EXPECT_EQ(frameOf(*row.titleLabel()), (Frame{32, 7, 90, 16}));
-        EXPECT_EQ(frameOf(*row.iconView()), (Frame{8, 7, 16, 16}));
-        EXPECT_FALSE(row.iconView()->pixmap().isNull()) << "the symbol ships in resources/icons";
-        EXPECT_EQ(row.iconView()->accessibleName(), title);
+        EXPECT_EQ(titleLabel.text(), title);
+        EXPECT_EQ(titleLabel.font().pixelSize(), 13);
+        EXPECT_EQ(frameOf(titleLabel), (Frame{32, 7, 90, 16}));
+        EXPECT_EQ(frameOf(icon), (Frame{8, 7, 16, 16}));
+        EXPECT_FALSE(icon.pixmap().isNull()) << "the symbol ships in resources/icons";
+        EXPECT_EQ(icon.accessibleName(), title);
     }
 }
 
@@ -87,13 +91,13 @@ TEST_F(SettingsWindowTest, SidebarSelectsOneSectionAtATime) {
     SettingsWindow window;
     window.setPalette(light.palette());
     window.show();
-    SidebarRowView& skinTone = *window.sidebarRow(SettingsSection::skinTone);
-    SidebarRowView& pasting = *window.sidebarRow(SettingsSection::pasting);
+    auto& skinTone = child<SidebarRowView>(window, "skinToneRow");
+    auto& pasting = child<SidebarRowView>(window, "pastingRow");
     const QColor tint = alpha(light.accent, 0.16);
-    const auto expectSelected = [&](SettingsSection section) {
-        const bool skinToneShown = section == SettingsSection::skinTone;
-        EXPECT_EQ(shows(window, SettingsSection::skinTone), skinToneShown);
-        EXPECT_EQ(shows(window, SettingsSection::pasting), !skinToneShown);
+    const auto expectSelected = [&](const SidebarRowView& selected) {
+        const bool skinToneShown = &selected == &skinTone;
+        EXPECT_EQ(shows(window, "skinTonePage"), skinToneShown);
+        EXPECT_EQ(shows(window, "pastingPage"), !skinToneShown);
         EXPECT_EQ(skinTone.isSelected, skinToneShown);
         EXPECT_EQ(pasting.isSelected, !skinToneShown);
         EXPECT_EQ(skinTone.backgroundColor(), skinToneShown ? tint : QColor(Qt::transparent));
@@ -102,23 +106,23 @@ TEST_F(SettingsWindowTest, SidebarSelectsOneSectionAtATime) {
 
     {
         SCOPED_TRACE("a fresh window");
-        expectSelected(SettingsSection::skinTone);
+        expectSelected(skinTone);
     }
     QTest::mouseClick(&pasting, Qt::LeftButton);
     {
         SCOPED_TRACE("Pasting clicked");
-        expectSelected(SettingsSection::pasting);
+        expectSelected(pasting);
     }
-    QTest::mouseClick(pasting.titleLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&child<QLabel>(pasting, "titleLabel"), Qt::LeftButton, {}, QPoint(5, 5));
     {
         SCOPED_TRACE("Pasting clicked again, on its title");
-        expectSelected(SettingsSection::pasting);
+        expectSelected(pasting);
     }
     saveRender(window, "settings-window-pasting-selected");
     QTest::mouseClick(&skinTone, Qt::LeftButton);
     {
         SCOPED_TRACE("Skin Tone clicked");
-        expectSelected(SettingsSection::skinTone);
+        expectSelected(skinTone);
     }
 }
 
@@ -153,17 +157,17 @@ TEST_F(SettingsWindowTest, ReopeningKeepsThePageAndBringsItUpToDateAtOnce) {
     SettingsWindow window;
     PastePermissionMonitor& monitor = window.pasteMonitor();
     open(window);
-    QTest::mouseClick(window.sidebarRow(SettingsSection::pasting), Qt::LeftButton);
-    EXPECT_FALSE(window.pasteButton()->isVisibleTo(&window));
+    QTest::mouseClick(&child<QWidget>(window, "pastingRow"), Qt::LeftButton);
+    EXPECT_FALSE(child<QPushButton>(window, "pasteButton").isVisibleTo(&window));
     window.close();
 
     setPastePermission(platform, State::needsAccessibility);
     open(window);
     EXPECT_EQ(&window.pasteMonitor(), &monitor) << "one monitor for the window's life";
-    EXPECT_TRUE(shows(window, SettingsSection::pasting)) << "the page last selected";
+    EXPECT_TRUE(shows(window, "pastingPage")) << "the page last selected";
     EXPECT_EQ(window.pasteState(), State::needsAccessibility) << "without waiting for a tick";
-    EXPECT_TRUE(window.pasteButton()->isVisible());
-    EXPECT_EQ(window.pasteButton()->text(), "Allow Pasting…");
+    EXPECT_TRUE(child<QPushButton>(window, "pasteButton").isVisible());
+    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Allow Pasting…");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include "platform/fake/FakePlatform.h"
+#include "support/Child.h"
 #include "ui/Frame.h"
 #include "windows/ShortcutField.h"
 
@@ -61,15 +62,16 @@ protected:
     QWidget window_;
     ShortcutField field_{&window_};
     QLineEdit other_{&window_};
+    const QLabel& label_ = child<QLabel>(field_, "shortcutLabel");
     std::vector<Hotkey> recorded_;
 };
 
 TEST_F(ShortcutFieldTest, IdleFieldInvitesAClick) {
-    EXPECT_EQ(frameOf(field_.label()), (Frame{12, 11, 236, 22}));
-    EXPECT_EQ(field_.label().text(), QStringLiteral("Click to record shortcut"));
-    EXPECT_EQ(field_.label().font().pixelSize(), 14);
-    EXPECT_FALSE(field_.label().font().bold());
-    EXPECT_EQ(field_.label().palette().color(QPalette::WindowText), alpha(text, 0.6));
+    EXPECT_EQ(frameOf(label_), (Frame{12, 11, 236, 22}));
+    EXPECT_EQ(label_.text(), QStringLiteral("Click to record shortcut"));
+    EXPECT_EQ(label_.font().pixelSize(), 14);
+    EXPECT_FALSE(label_.font().bold());
+    EXPECT_EQ(label_.palette().color(QPalette::WindowText), alpha(text, 0.6));
     EXPECT_EQ(field_.borderColor(), alpha(text, 0.3));
     EXPECT_EQ(field_.backgroundColor(), fieldBackground);
     saveRender("shortcut-field-idle");
@@ -79,9 +81,9 @@ TEST_F(ShortcutFieldTest, ClickStartsRecording) {
     click();
     EXPECT_TRUE(field_.isRecording());
     EXPECT_TRUE(field_.hasFocus());
-    EXPECT_EQ(field_.label().text(), QStringLiteral("Press shortcut keys…"));
-    EXPECT_EQ(field_.label().font().pixelSize(), 14) << "the font last set";
-    EXPECT_EQ(field_.label().palette().color(QPalette::WindowText), alpha(text, 0.6));
+    EXPECT_EQ(label_.text(), QStringLiteral("Press shortcut keys…"));
+    EXPECT_EQ(label_.font().pixelSize(), 14) << "the font last set";
+    EXPECT_EQ(label_.palette().color(QPalette::WindowText), alpha(text, 0.6));
     EXPECT_EQ(field_.borderColor(), accent);
     EXPECT_EQ(field_.backgroundColor(), alpha(accent, 0.12));
     saveRender("shortcut-field-recording");
@@ -97,17 +99,17 @@ TEST_F(ShortcutFieldTest, RecordsAKeyWithAModifierAndShowsIt) {
     ASSERT_TRUE(field_.recordedHotkey());
     EXPECT_EQ(field_.recordedHotkey()->displayString, "⇧⌘K");
     EXPECT_FALSE(field_.isRecording());
-    EXPECT_EQ(field_.label().text(), QStringLiteral("⇧⌘K"));
-    EXPECT_EQ(field_.label().font().pixelSize(), 16);
-    EXPECT_TRUE(field_.label().font().bold());
-    EXPECT_EQ(field_.label().palette().color(QPalette::WindowText), text);
+    EXPECT_EQ(label_.text(), QStringLiteral("⇧⌘K"));
+    EXPECT_EQ(label_.font().pixelSize(), 16);
+    EXPECT_TRUE(label_.font().bold());
+    EXPECT_EQ(label_.palette().color(QPalette::WindowText), text);
     EXPECT_EQ(field_.borderColor(), alpha(accent, 0.6));
     EXPECT_EQ(field_.backgroundColor(), fieldBackground);
     saveRender("shortcut-field-recorded");
 
     field_.beginRecording();
-    EXPECT_EQ(field_.label().font().pixelSize(), 16) << "the prompt keeps the bold font";
-    EXPECT_TRUE(field_.label().font().bold());
+    EXPECT_EQ(label_.font().pixelSize(), 16) << "the prompt keeps the bold font";
+    EXPECT_TRUE(label_.font().bold());
     saveRender("shortcut-field-recording-again");
     field_.keyDown(KeyEvent{49, flag::control | flag::option, " "});
     ASSERT_EQ(recorded_.size(), 2u);
@@ -125,7 +127,7 @@ TEST_F(ShortcutFieldTest, KeysThatCannotBeAShortcutKeepItRecording) {
         EXPECT_TRUE(field_.keyDown(press)) << "consumed";
     }
     EXPECT_TRUE(field_.isRecording());
-    EXPECT_EQ(field_.label().text(), QStringLiteral("Press shortcut keys…"));
+    EXPECT_EQ(label_.text(), QStringLiteral("Press shortcut keys…"));
     EXPECT_TRUE(recorded_.empty());
 }
 
@@ -135,13 +137,13 @@ TEST_F(ShortcutFieldTest, EscapeWithAnyModifiersEndsRecordingWithoutAShortcut) {
         field_.keyDown(KeyEvent{53, modifiers, "\x1b"});
         EXPECT_FALSE(field_.isRecording());
         EXPECT_TRUE(field_.hasFocus());
-        EXPECT_EQ(field_.label().text(), QStringLiteral("Click to record shortcut"));
+        EXPECT_EQ(label_.text(), QStringLiteral("Click to record shortcut"));
     }
     field_.beginRecording();
     field_.keyDown(KeyEvent{0, flag::control, "a"});
     field_.beginRecording();
     field_.keyDown(KeyEvent{53, flag::option, "\x1b"});
-    EXPECT_EQ(field_.label().text(), QStringLiteral("⌃A")) << "the previous shortcut again";
+    EXPECT_EQ(label_.text(), QStringLiteral("⌃A")) << "the previous shortcut again";
     EXPECT_EQ(recorded_.size(), 1u);
 }
 
@@ -149,7 +151,7 @@ TEST_F(ShortcutFieldTest, AnotherViewTakingTheFocusEndsRecording) {
     field_.beginRecording();
     other_.setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(field_.isRecording());
-    EXPECT_EQ(field_.label().text(), QStringLiteral("Click to record shortcut"));
+    EXPECT_EQ(label_.text(), QStringLiteral("Click to record shortcut"));
     EXPECT_TRUE(recorded_.empty());
 }
 

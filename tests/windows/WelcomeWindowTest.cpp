@@ -13,6 +13,7 @@
 
 #include "WindowsTestSupport.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/Child.h"
 #include "windows/ShortcutField.h"
 #include "windows/WelcomeWindow.h"
 
@@ -38,10 +39,6 @@ protected:
                    : label.text();
     }
 
-    static QLabel* label(const WelcomeWindow& window, const char* name) {
-        return window.findChild<QLabel*>(name);
-    }
-
     platform::FakePlatform platform;
 };
 
@@ -64,12 +61,12 @@ TEST_F(WelcomeWindowTest, GreetsAndOpensRecording) {
         {"windowBackground", {0, 0, 420, 560}},
     };
     for (const auto& [name, frame] : frames) {
-        EXPECT_EQ(frameOfChild(window, name), frame) << name;
+        EXPECT_EQ(frameOf(child<QWidget>(window, name)), frame) << name;
     }
-    expectWrappedAt(*label(window, "subtitle"), Frame{40, 340, 340, 36});
-    expectWrappedAt(*label(window, "emojiLine"), Frame{16, 56, 340, 90});
-    EXPECT_EQ(label(window, "emojiLine")->parentWidget()->objectName(), "preview");
-    EXPECT_EQ(label(window, "caption")->parentWidget()->objectName(), "preview");
+    expectWrappedAt(child<QLabel>(window, "subtitle"), Frame{40, 340, 340, 36});
+    expectWrappedAt(child<QLabel>(window, "emojiLine"), Frame{16, 56, 340, 90});
+    EXPECT_EQ(child<QLabel>(window, "emojiLine").parentWidget()->objectName(), "preview");
+    EXPECT_EQ(child<QLabel>(window, "caption").parentWidget()->objectName(), "preview");
 
     const QColor secondary = alpha(light.text, 0.6);
     const struct {
@@ -90,30 +87,33 @@ TEST_F(WelcomeWindowTest, GreetsAndOpensRecording) {
     };
     for (const auto& [name, text, pixelSize, bold, color] : texts) {
         SCOPED_TRACE(name);
-        const QLabel* shown = label(window, name);
-        EXPECT_EQ(plainText(*shown), text);
-        EXPECT_EQ(shown->font().pixelSize(), pixelSize);
-        EXPECT_EQ(shown->font().bold(), bold);
-        EXPECT_EQ(shown->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        const QLabel& shown = child<QLabel>(window, name);
+        EXPECT_EQ(plainText(shown), text);
+        EXPECT_EQ(shown.font().pixelSize(), pixelSize);
+        EXPECT_EQ(shown.font().bold(), bold);
+        EXPECT_EQ(shown.alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         if (color) {
-            EXPECT_EQ(shown->palette().color(QPalette::WindowText), *color);
+            EXPECT_EQ(shown.palette().color(QPalette::WindowText), *color);
         }
     }
-    EXPECT_EQ(label(window, "emojiLine")->text().count("font-family: 'Noto Color Emoji'"), 12)
+    EXPECT_EQ(child<QLabel>(window, "emojiLine").text().count("font-family: 'Noto Color Emoji'"),
+              12)
         << "every emoji in colour";
 
-    EXPECT_EQ(window.skipButton().text(), "Skip for now");
-    EXPECT_EQ(window.skipButton().font().pixelSize(), 12);
-    EXPECT_TRUE(window.skipButton().isFlat());
-    EXPECT_EQ(window.skipButton().palette().color(QPalette::ButtonText), secondary);
+    const QPushButton& skip = child<QPushButton>(window, "skipButton");
+    EXPECT_EQ(skip.text(), "Skip for now");
+    EXPECT_EQ(skip.font().pixelSize(), 12);
+    EXPECT_TRUE(skip.isFlat());
+    EXPECT_EQ(skip.palette().color(QPalette::ButtonText), secondary);
 
-    EXPECT_TRUE(window.shortcutField().isRecording()) << "the user can type a shortcut at once";
-    EXPECT_EQ(window.shortcutField().label().text(), "Press shortcut keys…");
-    EXPECT_FALSE(label(window, "applicationIcon")->pixmap().isNull());
+    const auto& field = child<ShortcutField>(window, "shortcutField");
+    EXPECT_TRUE(field.isRecording()) << "the user can type a shortcut at once";
+    EXPECT_EQ(child<QLabel>(field, "shortcutLabel").text(), "Press shortcut keys…");
+    EXPECT_FALSE(child<QLabel>(window, "applicationIcon").pixmap().isNull());
     saveRender(window, "welcome-window-recording");
 
     window.setPalette(dark.palette());
-    EXPECT_EQ(label(window, "subtitle")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(child<QLabel>(window, "subtitle").palette().color(QPalette::WindowText),
               alpha(dark.text, 0.6))
         << "secondary texts follow the colour scheme";
     saveRender(window, "welcome-window-recording-dark");
@@ -127,9 +127,11 @@ struct Ending {
 };
 
 const Ending endings[] = {
-    {"a recorded shortcut", [](WelcomeWindow& w) { w.shortcutField().keyDown(commandShiftK); },
+    {"a recorded shortcut",
+     [](WelcomeWindow& w) { child<ShortcutField>(w, "shortcutField").keyDown(commandShiftK); },
      "⇧⌘K"},
-    {"Skip for now", [](WelcomeWindow& w) { w.skipButton().click(); }, std::nullopt},
+    {"Skip for now", [](WelcomeWindow& w) { child<QPushButton>(w, "skipButton").click(); },
+     std::nullopt},
     {"close()", [](WelcomeWindow& w) { w.close(); }, std::nullopt},
     {"the title-bar button", [](WelcomeWindow& w) { w.windowHandle()->close(); }, std::nullopt},
 };
@@ -171,18 +173,19 @@ TEST_F(WelcomeWindowTest, KeysThatRecordNothingLeaveItOpen) {
     WelcomeWindow window;
     int reports = 0;
     window.present([&](std::optional<Hotkey>) { ++reports; });
+    auto& field = child<ShortcutField>(window, "shortcutField");
 
-    window.shortcutField().keyDown(KeyEvent{40, 0, "k"});
+    field.keyDown(KeyEvent{40, 0, "k"});
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.shortcutField().isRecording()) << "a key without modifiers is ignored";
+    EXPECT_TRUE(field.isRecording()) << "a key without modifiers is ignored";
 
-    window.shortcutField().keyDown(KeyEvent{53, 0, "\x1b"});
+    field.keyDown(KeyEvent{53, 0, "\x1b"});
     EXPECT_TRUE(window.isVisible()) << "Escape only stops recording";
-    EXPECT_FALSE(window.shortcutField().isRecording());
+    EXPECT_FALSE(field.isRecording());
     EXPECT_EQ(reports, 0);
 
-    window.shortcutField().beginRecording();
-    window.shortcutField().keyDown(commandShiftK);
+    field.beginRecording();
+    field.keyDown(commandShiftK);
     EXPECT_EQ(reports, 1) << "recording again still completes";
 }
 
@@ -192,7 +195,7 @@ TEST_F(WelcomeWindowTest, PresentingAgainReplacesTheCompletion) {
     int second = 0;
     window.present([&](std::optional<Hotkey>) { ++first; });
     window.present([&](std::optional<Hotkey>) { ++second; });
-    window.skipButton().click();
+    child<QPushButton>(window, "skipButton").click();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
@@ -202,7 +205,7 @@ TEST_F(WelcomeWindowTest, OnceCompletedItNeverReportsAgain) {
     int first = 0;
     int later = 0;
     window.present([&](std::optional<Hotkey>) { ++first; });
-    window.skipButton().click();
+    child<QPushButton>(window, "skipButton").click();
 
     window.present([&](std::optional<Hotkey>) { ++later; });
     for (const auto& [how, end, shortcut] : endings) {

@@ -26,12 +26,6 @@ QColor alpha(QColor color, double value) {
     return color;
 }
 
-Frame frameOfChild(const QWidget& window, const char* name) {
-    const auto* child = window.findChild<QWidget*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child != nullptr ? frameOf(*child) : Frame{};
-}
-
 void expectWrappedAt(const QLabel& label, const Frame& frame) {
     SCOPED_TRACE(label.objectName().toStdString());
     const Frame shown = frameOf(label);

@@ -35,9 +35,6 @@ inline const Colors dark{QColor(40, 40, 42), QColor(235, 235, 235), QColor(30, 3
 
 /// `color` at opacity `alpha`.
 QColor alpha(QColor color, double value);
-/// The bottom-left frame of the descendant of `window` named `name`; a failure when there is
-/// none.
-Frame frameOfChild(const QWidget& window, const char* name);
 /// Expects the wrapping `label` at `frame`, or taller with the same top edge when its whole
 /// text needs more lines in this font.
 void expectWrappedAt(const QLabel& label, const Frame& frame);
