@@ -32,9 +32,6 @@ public:
     void show(const std::string& title, const std::string& detail,
               std::chrono::duration<double> duration, std::function<void()> onClick);
 
-    QLabel& titleLabel() { return *titleLabel_; }
-    QLabel& detailLabel() { return *detailLabel_; }
-
 protected:
     void changeEvent(QEvent* event) override;
 

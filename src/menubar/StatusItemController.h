@@ -27,10 +27,6 @@ public:
     /// Retitles the shortcut entry for the shortcut shown as `displayString`, or none.
     void updateShortcutTitle(const std::optional<std::string>& displayString);
 
-    QMenu& menu() { return *menu_; }
-    /// The menu's actions, one per entry of the model, separators included, in menu order.
-    const std::vector<QAction*>& actions() const { return actions_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -21,8 +21,6 @@ public:
     /// it and starts recording.
     void present(std::function<void(std::optional<Hotkey>)> completion);
 
-    ShortcutField& shortcutField() { return *shortcutField_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

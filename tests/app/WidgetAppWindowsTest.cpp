@@ -16,6 +16,7 @@
 #include "platform/KeyEvent.h"
 #include "platform/fake/FakePlatform.h"
 #include "shortcut/HotkeyRecorderPanel.h"
+#include "support/Child.h"
 #include "windows/SettingsWindow.h"
 #include "windows/WelcomeWindow.h"
 
@@ -34,6 +35,7 @@ Window* topLevel(const char* name) {
     return nullptr;
 }
 
+/// The menu of the tray item, the one menu the windows make.
 QMenu* trayMenu() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
@@ -118,13 +120,10 @@ TEST_F(WidgetAppWindowsTest, OneNoticeShowsEachMessageAndItsClick) {
     auto* notice = topLevel<QWidget>("notice");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
-    const QList<QLabel*> labels = notice->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                            [](const QLabel* label) { return label->text().contains("Second"); }));
+    EXPECT_TRUE(child<QLabel>(*notice, "titleLabel").text().contains("Second"));
+    EXPECT_TRUE(child<QLabel>(*notice, "detailLabel").text().contains("two"));
 
-    auto* clickable = notice->findChild<ClickableView*>();
-    ASSERT_NE(clickable, nullptr);
-    QTest::mouseClick(clickable, Qt::LeftButton);
+    QTest::mouseClick(&child<ClickableView>(*notice, "clickableView"), Qt::LeftButton);
     EXPECT_EQ(clicks, 10);
     platform.queue.advance(6s);
     EXPECT_FALSE(notice->isVisible());
