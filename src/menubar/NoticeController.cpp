@@ -27,7 +27,7 @@ void NoticeController::show(const std::string& title, const std::string& detail,
                             std::chrono::duration<double> duration, std::function<void()> onClick) {
     onClick_ = std::move(onClick);
     view_.setContent(title, detail, static_cast<bool>(onClick_));
-    view_.moveToTopOfMainScreen();
+    view_.moveToTopOfPointerScreen();
     cancel(fadeCompletion_);
     view_.orderFrontAtFullOpacity();
 

@@ -10,6 +10,7 @@
 #include "ui/DynamicColorView.h"
 #include "ui/Frame.h"
 #include "ui/SystemColors.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ void NoticePanel::setContent(const std::string& title, const std::string& detail
     clickableView_->setShowsPointingHand(showsPointingHand);
 }
 
-void NoticePanel::moveToTopOfMainScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+void NoticePanel::moveToTopOfPointerScreen() {
+    if (const QScreen* screen = screenUnderPointer()) {
         move(noticeOrigin(screen->availableGeometry(), size()));
     }
 }
@@ -142,6 +143,7 @@ void NoticePanel::moveToTopOfMainScreen() {
 void NoticePanel::orderFrontAtFullOpacity() {
     fade_.stop();
     setWindowOpacity(1.0);
+    keepOnAllDesktops(*this);
     QWidget::show();
     raise();
 }

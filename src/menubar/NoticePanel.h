@@ -16,8 +16,8 @@
 /// its top edge 16 points below the frame's top.
 QPoint noticeOrigin(const QRect& visibleFrame, const QSize& size);
 
-// A transient notice at the top centre of the main screen: a bold title over a quieter detail
-// line. It floats above other windows but never takes the keyboard, so the window the user
+// A transient notice at the top centre of the screen under the pointer: a bold title over a quieter
+// detail line. It floats above other windows but never takes the keyboard, so the window the user
 // types in stays active underneath, and its first click counts.
 class NoticePanel final : public QWidget, private NoticeView {
 public:
@@ -38,7 +38,7 @@ protected:
 private:
     void setContent(const std::string& title, const std::string& detail,
                     bool showsPointingHand) override;
-    void moveToTopOfMainScreen() override;
+    void moveToTopOfPointerScreen() override;
     void orderFrontAtFullOpacity() override;
     void beginFadeOut(platform::Duration duration) override;
     void hideWindow() override;

@@ -15,8 +15,8 @@ public:
     /// Replaces the texts, and shows the pointing-hand cursor over the notice or not.
     virtual void setContent(const std::string& title, const std::string& detail,
                             bool showsPointingHand) = 0;
-    /// Places the panel at the top centre of the main screen, when there is one.
-    virtual void moveToTopOfMainScreen() = 0;
+    /// Places the panel at the top centre of the screen under the pointer, where the user works.
+    virtual void moveToTopOfPointerScreen() = 0;
     /// Shows the panel fully opaque in front of other windows, without taking the keyboard.
     virtual void orderFrontAtFullOpacity() = 0;
     /// Starts fading the panel to transparent over `duration`; the panel stays on screen.

@@ -164,6 +164,7 @@ void PickerPanel::refreshColors() {
 }
 
 void PickerPanel::showAndTakeKeyboard() {
+    keepOnAllDesktops(*this);
     bringToFront(*this);
 }
 

@@ -31,6 +31,9 @@ public:
     virtual std::optional<TargetWindow> frontmostWindow() const = 0;
     /// Asks for `window` to come to the front and receive the keyboard; the outcome is unknown.
     virtual void activate(const TargetWindow& window) = 0;
+    /// Asks for this program's own top-level window `windowId` to show on every virtual
+    /// desktop. Window managers forget it when a window is hidden: ask before each showing.
+    virtual void showOnAllDesktops(std::uint64_t windowId) = 0;
     /// Opens `url` with the user's preferred program for it; the outcome is unknown.
     virtual void openLink(const std::string& url) = 0;
     /// Starts another instance of this program, then calls `completion` on the main thread,

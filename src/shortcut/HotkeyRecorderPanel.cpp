@@ -29,7 +29,7 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
 }
 
 void HotkeyRecorderPanel::centerOnActiveScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = screenUnderPointer();
     if (screen == nullptr) {
         return;
     }
@@ -39,6 +39,7 @@ void HotkeyRecorderPanel::centerOnActiveScreen() {
 }
 
 void HotkeyRecorderPanel::showAndActivate() {
+    keepOnAllDesktops(*this);
     bringToFront(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/WindowLook.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
 #include "ui/DynamicColorView.h"
 #include "ui/Frame.h"
 #include "ui/SystemColors.h"
@@ -72,6 +75,13 @@ void setSecondaryTextColor(QWidget& widget, const QPalette& windowPalette) {
     widget.setPalette(colors);
 }
 
+QScreen* screenUnderPointer() {
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+        return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
 void centerOnPrimaryScreen(QWidget& window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.geometry();
@@ -84,6 +94,10 @@ void bringToFront(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void keepOnAllDesktops(QWidget& window) {
+    platform::workspace().showOnAllDesktops(window.winId());
 }
 
 bool moveByBackground(QWidget& window, const QMouseEvent& event) {

@@ -9,6 +9,7 @@
 struct Frame;
 class QLabel;
 class QMouseEvent;
+class QScreen;
 class QWidget;
 
 // What the welcome, permission and settings windows share: a titled, closable window of fixed
@@ -35,10 +36,17 @@ void placeWrapping(QLabel& label, const Frame& frame);
 /// Gives `widget` the secondary label colour of `windowPalette` for its text, as a label or a
 /// button.
 void setSecondaryTextColor(QWidget& widget, const QPalette& windowPalette);
+/// The screen the user works on: the one under the pointer, else the primary one; none when
+/// there is no screen at all.
+QScreen* screenUnderPointer();
 /// Centres `window` on the primary screen's available area.
 void centerOnPrimaryScreen(QWidget& window);
 /// Shows `window`, raises it and gives it the keyboard.
 void bringToFront(QWidget& window);
+/// Asks for `window` to be on every virtual desktop, so that a panel opened over the user's work
+/// never stays behind on the desktop where it was first shown. Window managers forget it when a
+/// window is hidden: call it just before each showing.
+void keepOnAllDesktops(QWidget& window);
 /// Starts moving `window` with the pointer when `event` presses its background with the left
 /// button; answers whether it did.
 bool moveByBackground(QWidget& window, const QMouseEvent& event);

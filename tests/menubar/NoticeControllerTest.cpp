@@ -22,7 +22,7 @@ public:
                     bool showsPointingHand) override {
         record("content " + title + " / " + detail + (showsPointingHand ? " / hand" : ""));
     }
-    void moveToTopOfMainScreen() override { record("place"); }
+    void moveToTopOfPointerScreen() override { record("place"); }
     void orderFrontAtFullOpacity() override { record("front"); }
     void beginFadeOut(platform::Duration duration) override {
         record("fade " + std::to_string(duration.count()));

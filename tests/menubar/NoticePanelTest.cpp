@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "platform/fake/FakePlatform.h"
 #include "support/Child.h"
@@ -90,7 +91,7 @@ TEST_F(NoticePanelTest, DrawsEmojiInTheColourFontAndPlainTextInTheDefaultOne) {
                                                               {"⚡", emojiFont}}));
 }
 
-TEST_F(NoticePanelTest, SitsCentredSixteenPointsBelowTheTopOfTheMainScreensVisibleFrame) {
+TEST_F(NoticePanelTest, SitsCentredSixteenPointsBelowTheTopOfThePointersScreen) {
     // A 1440 x 875 visible frame: the panel's bottom-left origin is (540, 803).
     const QPoint origin = noticeOrigin(QRect(0, 0, 1440, 875), QSize(360, 56));
     EXPECT_EQ(fromQtRect(QRect(origin, QSize(360, 56)), 875), (Frame{540, 803, 360, 56}));
@@ -125,7 +126,8 @@ TEST_F(NoticePanelTest, AClickOnTheTextHidesThePanelAndRunsTheActionOnce) {
     EXPECT_FALSE(panel.isVisible());
 }
 
-TEST_F(NoticePanelTest, FadesAfterItsDurationAndComesBackOpaqueForTheNextNotice) {
+TEST_F(NoticePanelTest, FadesAfterItsDurationAndComesBackOpaqueOnEveryDesktopForTheNextNotice) {
+    const std::string onAllDesktops = "all desktops " + std::to_string(panel.winId());
     panel.show("First", "one", 5s, nullptr);
     platform.queue.advance(5s);
     EXPECT_TRUE(panel.isVisible());
@@ -135,6 +137,8 @@ TEST_F(NoticePanelTest, FadesAfterItsDurationAndComesBackOpaqueForTheNextNotice)
     panel.show("Second", "two", 5s, nullptr);
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.windowOpacity(), 1.0);
+    // Window managers forget it when a window hides, so each showing asks again.
+    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), onAllDesktops), 2);
 }
 
 }  // namespace

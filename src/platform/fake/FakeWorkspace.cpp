@@ -8,6 +8,10 @@ void FakeWorkspace::activate(const TargetWindow& window) {
     calls_.push_back("activate " + std::to_string(window.windowId));
 }
 
+void FakeWorkspace::showOnAllDesktops(std::uint64_t windowId) {
+    calls_.push_back("all desktops " + std::to_string(windowId));
+}
+
 void FakeWorkspace::openLink(const std::string& url) {
     calls_.push_back("open " + url);
 }

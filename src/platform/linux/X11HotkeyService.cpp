@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/KeyCodeTable.h"
+#include "platform/linux/QtX11Connection.h"
 
 // Xlib after Qt: its macros (None, KeyPress, Bool, ...) would break Qt's headers.
 #include <X11/XKBlib.h>
@@ -40,23 +41,6 @@ std::uint16_t xModifiersOf(std::uint32_t carbonModifiers) {
     return mask;
 }
 
-struct XConnection {
-    Display* display;
-    xcb_connection_t* connection;
-    xcb_window_t root;
-};
-
-std::optional<XConnection> qtConnection() {
-    const auto* x11 = qGuiApp == nullptr
-                          ? nullptr
-                          : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->display() == nullptr || x11->connection() == nullptr) {
-        return std::nullopt;
-    }
-    return XConnection{x11->display(), x11->connection(),
-                       static_cast<xcb_window_t>(XDefaultRootWindow(x11->display()))};
-}
-
 // A grab holds for the exact modifier state, so Caps Lock or Num Lock being on would stop the
 // shortcut: it is grabbed once for each combination of the two.
 std::array<std::uint16_t, 4> lockVariants(std::uint16_t modifiers, std::uint16_t numLock) {
@@ -65,7 +49,7 @@ std::array<std::uint16_t, 4> lockVariants(std::uint16_t modifiers, std::uint16_t
             static_cast<std::uint16_t>(modifiers | XCB_MOD_MASK_LOCK | numLock)};
 }
 
-void ungrab(const XConnection& x, std::uint8_t xKeyCode, std::uint16_t modifiers,
+void ungrab(const QtX11Connection& x, std::uint8_t xKeyCode, std::uint16_t modifiers,
             std::uint16_t numLock) {
     for (const std::uint16_t variant : lockVariants(modifiers, numLock)) {
         xcb_ungrab_key(x.connection, xKeyCode, x.root, variant);
@@ -74,7 +58,7 @@ void ungrab(const XConnection& x, std::uint8_t xKeyCode, std::uint16_t modifiers
 }
 
 // Checked requests return their errors here instead of to Qt, which would print them.
-int grab(const XConnection& x, std::uint8_t xKeyCode, std::uint16_t modifiers,
+int grab(const QtX11Connection& x, std::uint8_t xKeyCode, std::uint16_t modifiers,
          std::uint16_t numLock) {
     std::array<xcb_void_cookie_t, 4> cookies{};
     const auto variants = lockVariants(modifiers, numLock);
@@ -100,7 +84,7 @@ int grab(const XConnection& x, std::uint8_t xKeyCode, std::uint16_t modifiers,
 }  // namespace
 
 X11HotkeyService::~X11HotkeyService() {
-    if (const auto x = qtConnection()) {
+    if (const auto x = qtX11Connection()) {
         for (const Registration& registration : registrations_) {
             ungrab(*x, registration.xKeyCode, registration.modifiers, registration.numLock);
         }
@@ -123,7 +107,7 @@ void X11HotkeyService::installPressHandler(PressHandler handler) {
 
 int X11HotkeyService::registerHotkey(std::uint32_t keyCode, std::uint32_t carbonModifiers,
                                      std::uint32_t id) {
-    const auto x = qtConnection();
+    const auto x = qtX11Connection();
     const auto xKeyCode = xKeyOfKeyCode(keyCode);
     if (!x || !xKeyCode) {
         return XCB_VALUE;
@@ -160,7 +144,7 @@ void X11HotkeyService::unregisterHotkey(std::uint32_t id) {
     if (isGrabbed(ended.xKeyCode, ended.modifiers)) {
         return;
     }
-    if (const auto x = qtConnection()) {
+    if (const auto x = qtX11Connection()) {
         ungrab(*x, ended.xKeyCode, ended.modifiers, ended.numLock);
     }
 }

@@ -6,12 +6,18 @@
 #include <QProcess>
 #include <QString>
 #include <QUrl>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/linux/QtX11Connection.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 namespace platform {
 namespace {
@@ -19,6 +25,27 @@ namespace {
 // The EWMH source indication of a pager or task bar: the user asked for the window directly,
 // so the window manager activates it without its focus-stealing checks.
 constexpr long sourcePager = 2;
+// The EWMH source indication of an ordinary application.
+constexpr std::uint32_t sourceApplication = 1;
+// The EWMH desktop number that means every desktop.
+constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+bool isMapped(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool mapped = reply != nullptr && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(reply);
+    return mapped;
+}
 
 Atom atom(Display* display, const char* name) {
     return XInternAtom(display, name, False);
@@ -119,6 +146,36 @@ void X11Workspace::activate(const TargetWindow& window) {
     const XErrorTrap trap(display);
     XRaiseWindow(display, window.windowId);
     XSetInputFocus(display, window.windowId, RevertToParent, serverTime());
+}
+
+void X11Workspace::showOnAllDesktops(std::uint64_t windowId) {
+    const auto x = qtX11Connection();
+    if (!x) {
+        return;
+    }
+    const auto window = static_cast<xcb_window_t>(windowId);
+    const xcb_atom_t desktop = internAtom(x->connection, "_NET_WM_DESKTOP");
+    if (desktop == XCB_ATOM_NONE) {
+        return;
+    }
+    if (isMapped(x->connection, window)) {
+        // A shown window's desktop is the window manager's to change: ask it.
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = desktop;
+        event.data.data32[0] = allDesktops;
+        event.data.data32[1] = sourceApplication;
+        xcb_send_event(x->connection, 0, x->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    } else {
+        // A window about to be shown tells the window manager where it wants to be.
+        xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, window, desktop,
+                            XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    }
+    xcb_flush(x->connection);
 }
 
 void X11Workspace::openLink(const std::string& url) {

@@ -16,6 +16,7 @@ public:
 
     std::optional<TargetWindow> frontmostWindow() const override;
     void activate(const TargetWindow& window) override;
+    void showOnAllDesktops(std::uint64_t windowId) override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
     void terminate() override;
