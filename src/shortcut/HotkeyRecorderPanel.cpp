@@ -39,13 +39,15 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
     place(*label_, Frame{20, 30, 320, 30});
 
+    // Under the prompt, on up to two lines.
     refusalLabel_->setObjectName("refusalLabel");
     font.setPixelSize(12);
     refusalLabel_->setFont(font);
-    refusalLabel_->setAlignment(Qt::AlignCenter);
+    refusalLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    refusalLabel_->setWordWrap(true);
     refusalLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
     setTextColor(*refusalLabel_, statusRed);
-    place(*refusalLabel_, Frame{20, 10, 320, 18});
+    place(*refusalLabel_, Frame{20, 2, 320, 32});
 }
 
 void HotkeyRecorderPanel::centerOnActiveScreen() {

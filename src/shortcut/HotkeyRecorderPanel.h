@@ -34,7 +34,7 @@ public:
     void centerOnActiveScreen();
     /// Shows the panel above other windows and gives it the keyboard.
     void showAndActivate();
-    /// Records or cancels from one key press.
+    /// Records, refuses with the reason shown, or cancels from one key press.
     void keyDown(const platform::KeyEvent& event);
 
 protected:

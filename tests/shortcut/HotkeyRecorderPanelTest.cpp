@@ -82,7 +82,7 @@ TEST_F(HotkeyRecorderPanelTest, RecordsTheFirstSafeShortcut) {
 TEST_F(HotkeyRecorderPanelTest, SaysWhyAShortcutIsRefusedAndGoesOnRecording) {
     const QLabel& refusal = child<QLabel>(panel_, "refusalLabel");
     EXPECT_EQ(refusal.text(), QString());
-    EXPECT_EQ(frameOf(refusal), (Frame{20, 10, 320, 18}));
+    EXPECT_EQ(frameOf(refusal), (Frame{20, 2, 320, 32}));
 
     panel_.keyDown(KeyEvent{0, 0, "a"});
     EXPECT_EQ(refusal.text(), QStringLiteral("Every app needs A: add Ctrl, Alt or Super"));
