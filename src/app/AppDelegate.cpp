@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <QCoreApplication>
+
 #include "app/AppWindows.h"
 #include "app/TimingLog.h"
 #include "app/WeakCallback.h"
@@ -10,6 +12,7 @@
 #include "platform/Platform.h"
 #include "shortcut/Hotkey.h"
 #include "shortcut/HotkeyMonitor.h"
+#include "shortcut/HotkeyRule.h"
 #include "shortcut/HotkeySettings.h"
 
 namespace {
@@ -36,7 +39,7 @@ void AppDelegate::finishLaunching() {
     const std::optional<Hotkey> stored = HotkeySettings::saved();
 
     windows_.makeStatusItem(
-        stored ? std::optional(stored->displayString) : std::nullopt,
+        stored ? std::optional(stored->name) : std::nullopt,
         {.openPicker = weakly(this, [](AppDelegate& self) { self.toggle(); }),
          .changeShortcut = weakly(this, [](AppDelegate& self) { self.beginRecordingShortcut(); }),
          .openSettings = weakly(this, [](AppDelegate& self) { self.openSettings(); }),
@@ -44,7 +47,7 @@ void AppDelegate::finishLaunching() {
              weakly(this, [](AppDelegate& self) { self.presentPermissionWindow(false); })});
 
     if (stored) {
-        registerHotkey(*stored);
+        registerStoredHotkey(*stored);
     } else {
         presentFirstRunSetup();
     }
@@ -106,28 +109,39 @@ void AppDelegate::copyToClipboard(const std::string& emoji,
     platform::pasteboard().writeText(platform::Selection::clipboard, emoji, {});
 }
 
-void AppDelegate::registerHotkey(const Hotkey& hotkey) {
-    // The new monitor grabs its keys before the old one lets go of its own, so re-recording the
-    // same shortcut never leaves a moment without it.
-    auto monitor = std::make_unique<HotkeyMonitor>(hotkey.keyCode, hotkey.carbonModifiers,
-                                                   weakly(this, [](AppDelegate& self) {
-                                                       timing::mark("shortcut-pressed");
-                                                       self.toggle();
-                                                   }));
-    const bool registered = monitor->isRegistered();
-    hotkeyMonitor_ = std::move(monitor);
+std::unique_ptr<HotkeyMonitor> AppDelegate::monitorFor(const Hotkey& hotkey) {
+    return std::make_unique<HotkeyMonitor>(hotkey.keyCode, hotkey.carbonModifiers,
+                                           weakly(this, [](AppDelegate& self) {
+                                               timing::mark("shortcut-pressed");
+                                               self.toggle();
+                                           }));
+}
+
+void AppDelegate::registerStoredHotkey(const Hotkey& hotkey) {
+    hotkeyMonitor_ = monitorFor(hotkey);
     timing::mark("shortcut-registered");
-    if (!registered) {
+    if (!hotkeyMonitor_->isRegistered()) {
         // Another program holds the combination; the menu would otherwise name a shortcut that
         // does nothing.
-        windows_.showNotice(hotkey.displayString + " is used by another app",
-                            "Click to choose another shortcut", refusedShortcutNoticeDuration,
-                            weakly(this, [](AppDelegate& self) { self.beginRecordingShortcut(); }));
+        windows_.showNotice(
+            refusalMessage(HotkeyRefusal::takenByDesktop, hotkey.name),
+            QCoreApplication::translate("AppDelegate", "Click to choose another shortcut")
+                .toStdString(),
+            refusedShortcutNoticeDuration,
+            weakly(this, [](AppDelegate& self) { self.beginRecordingShortcut(); }));
     }
 }
 
-void AppDelegate::adoptHotkey(const Hotkey& hotkey) {
+bool AppDelegate::takeHotkey(const Hotkey& hotkey) {
+    // The new monitor grabs its keys before the old one lets go of its own, so re-recording the
+    // same shortcut never leaves a moment without it, and a refused one leaves the old working.
+    std::unique_ptr<HotkeyMonitor> monitor = monitorFor(hotkey);
+    if (!monitor->isRegistered()) {
+        return false;
+    }
+    hotkeyMonitor_ = std::move(monitor);
+    timing::mark("shortcut-registered");
     HotkeySettings::save(hotkey);
-    registerHotkey(hotkey);
-    windows_.showShortcutInMenu(hotkey.displayString);
+    windows_.showShortcutInMenu(hotkey.name);
+    return true;
 }

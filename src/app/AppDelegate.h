@@ -48,8 +48,13 @@ private:
     /// Brings `target` back and leaves `emoji` on the clipboard for the user to paste.
     static void copyToClipboard(const std::string& emoji,
                                 const std::optional<platform::TargetWindow>& target);
-    void registerHotkey(const Hotkey& hotkey);
-    void adoptHotkey(const Hotkey& hotkey);
+    /// A monitor that registers `hotkey` and toggles the picker on each press of it.
+    std::unique_ptr<HotkeyMonitor> monitorFor(const Hotkey& hotkey);
+    /// Registers the stored shortcut at launch, and tells the user when another program holds it.
+    void registerStoredHotkey(const Hotkey& hotkey);
+    /// Makes a recorded `hotkey` the global shortcut, stored and named in the menu; when another
+    /// program holds it, answers false and the old shortcut stays as it was.
+    bool takeHotkey(const Hotkey& hotkey);
 
     void presentFirstRunSetup();
     void finishOnboarding();

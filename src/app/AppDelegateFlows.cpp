@@ -11,17 +11,17 @@
 
 void AppDelegate::presentFirstRunSetup() {
     isWelcoming_ = true;
-    windows_.openWelcome(weakly(this, [](AppDelegate& self, std::optional<Hotkey> hotkey) {
-        self.isWelcoming_ = false;
-        if (hotkey) {
-            self.adoptHotkey(*hotkey);
-            if (PastePermission::current() != PastePermission::State::granted) {
+    windows_.openWelcome(
+        weakly(this,
+               [](AppDelegate& self, const Hotkey& hotkey) { return self.takeHotkey(hotkey); }),
+        weakly(this, [](AppDelegate& self, std::optional<Hotkey> hotkey) {
+            self.isWelcoming_ = false;
+            if (hotkey && PastePermission::current() != PastePermission::State::granted) {
                 self.presentPermissionWindow(true);
                 return;
             }
-        }
-        self.finishOnboarding();
-    }));
+            self.finishOnboarding();
+        }));
 }
 
 void AppDelegate::finishOnboarding() {
@@ -33,12 +33,11 @@ void AppDelegate::finishOnboarding() {
 void AppDelegate::beginRecordingShortcut() {
     // After the menu has closed, so the recorder can take the keyboard.
     platform::mainQueue().async(weakly(this, [](AppDelegate& self) {
+        // The recorder ends once its shortcut is taken: nothing is left to do then.
         self.windows_.openRecorder(
-            weakly(&self, [](AppDelegate& owner, std::optional<Hotkey> hotkey) {
-                if (hotkey) {
-                    owner.adoptHotkey(*hotkey);
-                }
-            }));
+            weakly(&self, [](AppDelegate& owner,
+                             const Hotkey& hotkey) { return owner.takeHotkey(hotkey); }),
+            [](std::optional<Hotkey>) {});
     }));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shortcut/Hotkey.h"
+#include "shortcut/HotkeyRule.h"
 
 // The windows the controller opens, as the controller sees them. The controller decides what
 // opens when and what a pick or a click leads to; this side only builds, shows and drops
@@ -13,7 +14,8 @@
 class AppWindows {
 public:
     using Pick = std::function<void(const std::string& emoji)>;
-    /// Receives the shortcut the user recorded, or none when the user skipped or cancelled.
+    /// Receives the shortcut the user recorded and `TakeHotkey` took, or none when the user
+    /// skipped or cancelled.
     using ShortcutChosen = std::function<void(std::optional<Hotkey>)>;
 
     /// What the tray menu's entries lead to.
@@ -45,11 +47,13 @@ public:
     virtual void showNotice(const std::string& title, const std::string& detail,
                             std::chrono::seconds duration, std::function<void()> onClick) = 0;
 
-    /// Opens the first-run welcome window; `done` runs once, after which the window is dropped.
-    virtual void openWelcome(ShortcutChosen done) = 0;
-    /// Opens the shortcut recorder on the active screen; `done` runs once, after which the
-    /// recorder is dropped.
-    virtual void openRecorder(ShortcutChosen done) = 0;
+    /// Opens the first-run welcome window. Each safe shortcut the user presses there goes to
+    /// `take`; one it refuses is reported in the window, which goes on recording. `done` runs
+    /// once, after which the window is dropped.
+    virtual void openWelcome(TakeHotkey take, ShortcutChosen done) = 0;
+    /// Opens the shortcut recorder on the active screen, which offers shortcuts to `take` as the
+    /// welcome window does. `done` runs once, after which the recorder is dropped.
+    virtual void openRecorder(TakeHotkey take, ShortcutChosen done) = 0;
     /// Opens the permission window, with the onboarding step line when `isOnboarding`.
     /// `onRestart` runs when the user asks for the restart the permission needs; `onClose` runs
     /// once the user has closed the window, after which it is dropped.

@@ -6,13 +6,16 @@
 #include <utility>
 
 // A callback handed to a window that does nothing once `owner` is gone, so a late click or
-// timer can never reach a destroyed controller.
+// timer can never reach a destroyed controller. It answers what `operation` answers, and then a
+// value-initialised answer (false for a question).
 template <typename Owner, typename Operation>
 auto weakly(Owner* owner, Operation operation) {
     return [owner = QPointer<Owner>(owner), operation = std::move(operation)](auto&&... args) {
-        if (owner) {
-            operation(*owner, std::forward<decltype(args)>(args)...);
+        using Answer = decltype(operation(*owner, std::forward<decltype(args)>(args)...));
+        if (!owner) {
+            return Answer();
         }
+        return operation(*owner, std::forward<decltype(args)>(args)...);
     };
 }
 

@@ -71,15 +71,16 @@ void WidgetAppWindows::showNotice(const std::string& title, const std::string& d
     notice_->show(title, detail, duration, std::move(onClick));
 }
 
-void WidgetAppWindows::openWelcome(ShortcutChosen done) {
+void WidgetAppWindows::openWelcome(TakeHotkey take, ShortcutChosen done) {
     welcome_ = std::make_unique<WelcomeWindow>();
     welcome_->setObjectName("welcomeWindow");
-    welcome_->present(droppingFirst(welcome_, std::move(done)));
+    welcome_->present(std::move(take), droppingFirst(welcome_, std::move(done)));
 }
 
-void WidgetAppWindows::openRecorder(ShortcutChosen done) {
+void WidgetAppWindows::openRecorder(TakeHotkey take, ShortcutChosen done) {
     recorder_ = std::make_unique<HotkeyRecorderPanel>();
     recorder_->setObjectName("recorder");
+    recorder_->take = std::move(take);
     recorder_->completion = droppingFirst(recorder_, std::move(done));
     recorder_->centerOnActiveScreen();
     recorder_->showAndActivate();

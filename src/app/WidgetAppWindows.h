@@ -32,8 +32,8 @@ public:
     void showNotice(const std::string& title, const std::string& detail,
                     std::chrono::seconds duration, std::function<void()> onClick) override;
 
-    void openWelcome(ShortcutChosen done) override;
-    void openRecorder(ShortcutChosen done) override;
+    void openWelcome(TakeHotkey take, ShortcutChosen done) override;
+    void openRecorder(TakeHotkey take, ShortcutChosen done) override;
     void openPermissionWindow(bool isOnboarding, std::function<void()> onRestart,
                               std::function<void()> onClose) override;
     void raisePermissionWindow() override;

@@ -23,6 +23,9 @@ public:
     /// `nativeModifiers` applied, whatever else is held; none for a key that types nothing.
     virtual std::optional<std::string> charactersAtShiftLevel(std::uint32_t scanCode,
                                                               std::uint32_t nativeModifiers) = 0;
+    /// What the key at `keyCode` (a keyCode position) types with no modifier held, in the layout
+    /// in use now; none for a key that types nothing.
+    virtual std::optional<std::string> baseCharacters(std::uint16_t keyCode) = 0;
     /// Whether Caps Lock is on in `nativeModifiers`.
     virtual bool capsLockIsOn(std::uint32_t nativeModifiers) const = 0;
 };

@@ -9,9 +9,12 @@ namespace prefs::keys {
 // integer, 0 to 2^32-1: key code of the global shortcut's key (layout-independent position).
 // Absent: no shortcut. Written with hotkeyModifiers and hotkeyDisplayString as one record.
 inline constexpr std::string_view hotkeyKeyCode = "hotkeyKeyCode";
-// integer, 0 to 2^32-1: modifier mask of the global shortcut. Absent: no shortcut.
+// integer, 0 to 2^32-1: modifier mask of the global shortcut (Ctrl 0x1000, Alt 0x800, Shift
+// 0x200, Super 0x100). Absent: no shortcut.
 inline constexpr std::string_view hotkeyModifiers = "hotkeyModifiers";
-// string: the shortcut as shown to the user, such as "⌃⌥Space". Absent: no shortcut.
+// string: the shortcut's name when it was saved, such as "Ctrl+Alt+Space" (older builds wrote
+// "⌃⌥Space"). Only older builds show it; the program names the shortcut afresh from the key code
+// and the mask in the keyboard layout in use. Absent: no shortcut.
 inline constexpr std::string_view hotkeyDisplayString = "hotkeyDisplayString";
 // array of strings: recently used emoji, newest first, at most 18, none twice, none ending in a
 // skin-tone modifier. Absent or not an array of strings: the empty list.

@@ -9,12 +9,24 @@
 
 #include "ui/Frame.h"
 #include "ui/KeyEventTranslation.h"
+#include "ui/StatusColors.h"
 #include "ui/SystemColors.h"
 #include "ui/WindowLook.h"
 
+namespace {
+
+void setTextColor(QLabel& label, const QColor& color) {
+    QPalette colors = label.palette();
+    colors.setColor(QPalette::WindowText, color);
+    label.setPalette(colors);
+}
+
+}  // namespace
+
 HotkeyRecorderPanel::HotkeyRecorderPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      label_(new QLabel(QStringLiteral("Press new shortcut…  (Esc to cancel)"), this)) {
+      label_(new QLabel(tr("Press new shortcut…  (Esc to cancel)"), this)),
+      refusalLabel_(new QLabel(this)) {
     setFixedSize(panelWidth, panelHeight);
     setWindowTitle(QStringLiteral("Zembril"));
     label_->setObjectName("promptLabel");
@@ -26,6 +38,16 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
     label_->setAlignment(Qt::AlignCenter);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
     place(*label_, Frame{20, 30, 320, 30});
+
+    // Under the prompt, on up to two lines.
+    refusalLabel_->setObjectName("refusalLabel");
+    font.setPixelSize(12);
+    refusalLabel_->setFont(font);
+    refusalLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    refusalLabel_->setWordWrap(true);
+    refusalLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
+    setTextColor(*refusalLabel_, statusRed);
+    place(*refusalLabel_, Frame{20, 2, 320, 32});
 }
 
 void HotkeyRecorderPanel::centerOnActiveScreen() {
@@ -49,9 +71,16 @@ void HotkeyRecorderPanel::keyDown(const platform::KeyEvent& event) {
         finish(std::nullopt);
         return;
     }
-    if (std::optional<Hotkey> hotkey = Hotkey::recordedFrom(event)) {
-        finish(std::move(hotkey));
+    const std::optional<HotkeyCandidate> candidate = HotkeyCandidate::recorded(event, take);
+    if (!candidate) {
+        return;
     }
+    if (candidate->refusal) {
+        refusalLabel_->setText(
+            QString::fromStdString(refusalMessage(*candidate->refusal, candidate->hotkey.name)));
+        return;
+    }
+    finish(candidate->hotkey);
 }
 
 void HotkeyRecorderPanel::finish(std::optional<Hotkey> hotkey) {

@@ -1,6 +1,7 @@
 #include "shortcut/HotkeySettings.h"
 
 #include "prefs/StoredPreferences.h"
+#include "shortcut/HotkeyRule.h"
 
 namespace HotkeySettings {
 
@@ -9,11 +10,16 @@ std::optional<Hotkey> saved() {
     if (!stored) {
         return std::nullopt;
     }
-    return Hotkey{stored->keyCode, stored->modifiers, stored->displayString};
+    const std::optional<HotkeyCandidate> candidate =
+        HotkeyCandidate::of(stored->keyCode, stored->modifiers);
+    if (!candidate || candidate->refusal) {
+        return std::nullopt;
+    }
+    return candidate->hotkey;
 }
 
 void save(const Hotkey& hotkey) {
-    prefs::setShortcut({hotkey.keyCode, hotkey.carbonModifiers, hotkey.displayString});
+    prefs::setShortcut({hotkey.keyCode, hotkey.carbonModifiers, hotkey.name});
 }
 
 }  // namespace HotkeySettings

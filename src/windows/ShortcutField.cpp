@@ -8,6 +8,7 @@
 
 #include "ui/Frame.h"
 #include "ui/KeyEventTranslation.h"
+#include "ui/StatusColors.h"
 #include "ui/SystemColors.h"
 
 namespace {
@@ -30,18 +31,33 @@ void setTextColor(QLabel& label, const QColor& color) {
 
 }  // namespace
 
-ShortcutField::ShortcutField(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
+ShortcutField::ShortcutField(QWidget* parent)
+    : QWidget(parent), label_(new QLabel(this)), refusalLabel_(new QLabel(this)) {
     setFocusPolicy(Qt::ClickFocus);
     label_->setObjectName("shortcutLabel");
     label_->setFont(systemFont(font(), 14, false));
     label_->setAlignment(Qt::AlignCenter);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
+    // In place of the prompt, on up to two lines.
+    refusalLabel_->setObjectName("refusalLabel");
+    refusalLabel_->setFont(systemFont(font(), 12, false));
+    refusalLabel_->setAlignment(Qt::AlignCenter);
+    refusalLabel_->setWordWrap(true);
+    refusalLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
+    setTextColor(*refusalLabel_, statusRed);
     refresh();
 }
 
 void ShortcutField::beginRecording() {
     isRecording_ = true;
+    refusal_.clear();
     setFocus(Qt::OtherFocusReason);
+    refresh();
+}
+
+void ShortcutField::endRecording() {
+    isRecording_ = false;
+    refusal_.clear();
     refresh();
 }
 
@@ -49,23 +65,26 @@ void ShortcutField::refresh() {
     const QPalette& colors = palette();
     if (isRecording_) {
         // The font stays as it was: regular the first time, bold over an earlier shortcut.
-        label_->setText(QStringLiteral("Press shortcut keys…"));
+        label_->setText(tr("Press shortcut keys…"));
         setTextColor(*label_, systemColor(SystemColor::secondaryLabel, colors));
         borderColor_ = systemColor(SystemColor::controlAccent, colors);
         backgroundColor_ = withAlpha(systemColor(SystemColor::controlAccent, colors), 0.12);
     } else if (recordedHotkey_) {
-        label_->setText(QString::fromStdString(recordedHotkey_->displayString));
+        label_->setText(QString::fromStdString(recordedHotkey_->name));
         label_->setFont(systemFont(font(), 16, true));
         setTextColor(*label_, systemColor(SystemColor::label, colors));
         borderColor_ = withAlpha(systemColor(SystemColor::controlAccent, colors), 0.6);
         backgroundColor_ = systemColor(SystemColor::controlBackground, colors);
     } else {
-        label_->setText(QStringLiteral("Click to record shortcut"));
+        label_->setText(tr("Click to record shortcut"));
         label_->setFont(systemFont(font(), 14, false));
         setTextColor(*label_, systemColor(SystemColor::secondaryLabel, colors));
         borderColor_ = systemColor(SystemColor::tertiaryLabel, colors);
         backgroundColor_ = systemColor(SystemColor::controlBackground, colors);
     }
+    refusalLabel_->setText(QString::fromStdString(refusal_));
+    refusalLabel_->setVisible(!refusal_.empty());
+    label_->setVisible(refusal_.empty());
     update();
 }
 
@@ -74,19 +93,22 @@ bool ShortcutField::keyDown(const platform::KeyEvent& event) {
         return false;
     }
     if (event.keyCode == platform::keyCode::escape) {
-        isRecording_ = false;
+        endRecording();
+        return true;
+    }
+    const std::optional<HotkeyCandidate> candidate = HotkeyCandidate::recorded(event, take);
+    if (!candidate) {
+        return true;
+    }
+    if (candidate->refusal) {
+        refusal_ = refusalMessage(*candidate->refusal, candidate->hotkey.name);
         refresh();
         return true;
     }
-    const std::optional<Hotkey> hotkey = Hotkey::recordedFrom(event);
-    if (!hotkey) {
-        return true;
-    }
-    isRecording_ = false;
-    recordedHotkey_ = hotkey;
-    refresh();
+    recordedHotkey_ = candidate->hotkey;
+    endRecording();
     if (onRecorded) {
-        onRecorded(*hotkey);
+        onRecorded(candidate->hotkey);
     }
     return true;
 }
@@ -119,14 +141,14 @@ void ShortcutField::focusOutEvent(QFocusEvent* event) {
     // Only another view taking the focus ends recording; the window losing the keyboard to
     // another program, or a popup opening, leaves the field as it is.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        isRecording_ = false;
-        refresh();
+        endRecording();
     }
     QWidget::focusOutEvent(event);
 }
 
 void ShortcutField::resizeEvent(QResizeEvent*) {
     place(*label_, Frame{12, (height() - 22) / 2, width() - 24, 22});
+    place(*refusalLabel_, Frame{12, 4, width() - 24, height() - 8});
 }
 
 void ShortcutField::paintEvent(QPaintEvent*) {

@@ -1,23 +1,32 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/KeyEvent.h"
 #include "shortcut/Hotkey.h"
+#include "shortcut/HotkeyRule.h"
 
 class QLabel;
 
 // The rounded box in which the user records a global shortcut: a click starts recording, the
-// next key pressed with at least one of Control, Option, Shift or Command becomes the shortcut
-// and is shown; Escape or moving the focus elsewhere ends recording without one.
+// next safe shortcut pressed (HotkeyRule.h) that the program can take becomes the shortcut and
+// is shown; Escape or moving the focus elsewhere ends recording without one. A press that
+// cannot be the shortcut is answered in the box with a line that says why, and recording goes
+// on.
 class ShortcutField final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ShortcutField)
+
 public:
     explicit ShortcutField(QWidget* parent = nullptr);
 
-    /// Called after each recording with the shortcut recorded.
+    /// Asked to take each safe shortcut pressed; unset, every one is taken.
+    TakeHotkey take;
+    /// Called after each recording with the shortcut taken.
     std::function<void(const Hotkey&)> onRecorded;
 
     /// Starts recording and takes the keyboard focus.
@@ -43,10 +52,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Before the label: making it sends the field events, which read the state.
+    void endRecording();
+
+    // Before the labels: making them sends the field events, which read the state.
     bool isRecording_ = false;
     std::optional<Hotkey> recordedHotkey_;
+    /// Why the last press while recording could not be the shortcut; empty when none was refused.
+    std::string refusal_;
     QLabel* label_;
+    QLabel* refusalLabel_;
     QColor borderColor_;
     QColor backgroundColor_;
 };

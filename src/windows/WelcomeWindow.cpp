@@ -117,7 +117,9 @@ WelcomeWindow::WelcomeWindow()
     addSecondaryText(*caption);
 }
 
-void WelcomeWindow::present(std::function<void(std::optional<Hotkey>)> completion) {
+void WelcomeWindow::present(TakeHotkey take,
+                            std::function<void(std::optional<Hotkey>)> completion) {
+    shortcutField_->take = std::move(take);
     completion_ = std::move(completion);
     centerOnPrimaryScreen(*this);
     bringToFront(*this);

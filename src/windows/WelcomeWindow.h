@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shortcut/Hotkey.h"
+#include "shortcut/HotkeyRule.h"
 #include "ui/TitledWindow.h"
 
 class QPushButton;
@@ -17,9 +18,10 @@ class WelcomeWindow final : public TitledWindow {
 public:
     WelcomeWindow();
 
-    /// Stores `completion` (replacing an earlier one), centres the window, shows it, activates
-    /// it and starts recording.
-    void present(std::function<void(std::optional<Hotkey>)> completion);
+    /// Stores `take` and `completion` (replacing earlier ones), centres the window, shows it,
+    /// activates it and starts recording. Each safe shortcut pressed is offered to `take`; the
+    /// first one taken completes the window.
+    void present(TakeHotkey take, std::function<void(std::optional<Hotkey>)> completion);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -21,8 +21,8 @@ using platform::TargetWindow;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const Hotkey controlOptionSpace{49, 0x1800, "⌃⌥Space"};
-const Hotkey commandE{14, 0x100, "⌘E"};
+const Hotkey controlOptionSpace{49, 0x1800, "Ctrl+Alt+Space"};
+const Hotkey commandE{14, 0x100, "Super+E"};
 const TargetWindow editor{42, 4242, "gedit", "gedit"};
 const TargetWindow terminal{77, 7777, "XTerm", "xterm"};
 
@@ -89,7 +89,8 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
                                         << (resume ? (*resume ? "true" : "false") : "absent"));
         reset();
         if (shortcutStored) {
-            HotkeySettings::save(controlOptionSpace);
+            // As an older build stored it: the menu names it afresh.
+            prefs::setShortcut({49, 0x1800, "⌃⌥Space"});
         }
         if (resume) {
             prefs::setResumePastePermissionSetup(*resume);
@@ -100,7 +101,7 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
         EXPECT_FALSE(windows.pickerVisible);
         EXPECT_EQ(windows.statusItemsMade, 1);
         EXPECT_EQ(windows.shortcutInMenu,
-                  shortcutStored ? std::optional<std::string>("⌃⌥Space") : std::nullopt);
+                  shortcutStored ? std::optional<std::string>("Ctrl+Alt+Space") : std::nullopt);
         EXPECT_EQ(callsMatching("register"),
                   shortcutStored ? std::vector<std::string>{"register key 49 modifiers 0x1800 id " +
                                                             std::to_string(hotkeyId())}
@@ -229,7 +230,7 @@ TEST_F(AppDelegateTest, ARecordedShortcutIsRegisteredBeforeTheOldOneIsReleased) 
     EXPECT_FALSE(windows.recorder) << "opens after the menu has closed";
     platform.queue.runUntilIdle();
     ASSERT_TRUE(windows.recorder);
-    FakeAppWindows::finish(windows.recorder, commandE);
+    EXPECT_TRUE(FakeAppWindows::record(windows.recorder, commandE));
 
     const std::string registration =
         "register key 14 modifiers 0x100 id " + std::to_string(hotkeyId());
@@ -238,7 +239,7 @@ TEST_F(AppDelegateTest, ARecordedShortcutIsRegisteredBeforeTheOldOneIsReleased) 
     EXPECT_LT(callPosition(registration), released);
     EXPECT_NE(released, platform.calls.end());
     EXPECT_EQ(HotkeySettings::saved(), commandE);
-    EXPECT_EQ(windows.shortcutInMenu, "⌘E");
+    EXPECT_EQ(windows.shortcutInMenu, "Super+E");
 
     // Whatever the permission, recording from the menu opens nothing else.
     platform.queue.runUntilIdle();
@@ -253,12 +254,12 @@ TEST_F(AppDelegateTest, ACancelledRecordingKeepsTheOldShortcutWorking) {
 
     windows.menu.changeShortcut();
     platform.queue.runUntilIdle();
-    FakeAppWindows::finish(windows.recorder, std::nullopt);
+    FakeAppWindows::cancel(windows.recorder);
 
     EXPECT_EQ(hotkeyId(), id);
     EXPECT_THAT(callsMatching("unregister"), IsEmpty());
     EXPECT_EQ(HotkeySettings::saved(), controlOptionSpace);
-    EXPECT_EQ(windows.shortcutInMenu, "⌃⌥Space");
+    EXPECT_EQ(windows.shortcutInMenu, "Ctrl+Alt+Space");
     platform.hotkeys.press(id);
     EXPECT_TRUE(windows.pickerVisible);
 }
@@ -269,11 +270,11 @@ TEST_F(AppDelegateTest, ARefusedShortcutIsReportedAndTheNoticeLeadsToTheRecorder
     launch();
 
     ASSERT_EQ(windows.notices.size(), 1U);
-    EXPECT_EQ(windows.notices[0].title, "⌃⌥Space is used by another app");
+    EXPECT_EQ(windows.notices[0].title, "Ctrl+Alt+Space is used by another app");
     EXPECT_EQ(windows.notices[0].detail, "Click to choose another shortcut");
     EXPECT_EQ(windows.notices[0].duration, 8s);
     // Everything else goes on as with a working shortcut.
-    EXPECT_EQ(windows.shortcutInMenu, "⌃⌥Space");
+    EXPECT_EQ(windows.shortcutInMenu, "Ctrl+Alt+Space");
     EXPECT_EQ(HotkeySettings::saved(), controlOptionSpace);
 
     windows.notices[0].onClick();
@@ -281,17 +282,58 @@ TEST_F(AppDelegateTest, ARefusedShortcutIsReportedAndTheNoticeLeadsToTheRecorder
     ASSERT_TRUE(windows.recorder);
 
     platform.hotkeys.registrationStatus = 0;
-    FakeAppWindows::finish(windows.recorder, commandE);
+    EXPECT_TRUE(FakeAppWindows::record(windows.recorder, commandE));
     EXPECT_TRUE(delegate->hotkeyMonitor()->isRegistered());
-    EXPECT_EQ(windows.shortcutInMenu, "⌘E");
+    EXPECT_EQ(windows.shortcutInMenu, "Super+E");
     EXPECT_EQ(windows.notices.size(), 1U);
+}
+
+TEST_F(AppDelegateTest, AShortcutAnotherProgramHoldsIsRefusedToTheWindowWhichGoesOnRecording) {
+    for (const bool firstRun : {true, false}) {
+        SCOPED_TRACE(firstRun ? "welcome window" : "recorder");
+        reset();
+        if (!firstRun) {
+            HotkeySettings::save(controlOptionSpace);
+        }
+        launch();
+        if (!firstRun) {
+            windows.menu.changeShortcut();
+            platform.queue.runUntilIdle();
+        }
+        std::optional<FakeAppWindows::ShortcutWindow>& window =
+            firstRun ? windows.welcome : windows.recorder;
+        const HotkeyMonitor* before = delegate->hotkeyMonitor();
+        platform.calls.clear();
+
+        platform.hotkeys.registrationStatus = -9878;
+        EXPECT_FALSE(FakeAppWindows::record(window, commandE));
+        EXPECT_TRUE(window) << "still recording";
+        EXPECT_EQ(delegate->hotkeyMonitor(), before) << "the old shortcut stays";
+        EXPECT_THAT(callsMatching("unregister"), IsEmpty());
+        const std::optional<Hotkey> old =
+            firstRun ? std::nullopt : std::optional<Hotkey>(controlOptionSpace);
+        EXPECT_EQ(HotkeySettings::saved(), old);
+        EXPECT_EQ(windows.shortcutInMenu,
+                  old ? std::optional<std::string>(old->name) : std::nullopt);
+        EXPECT_THAT(windows.notices, IsEmpty()) << "the window itself says so";
+        EXPECT_EQ(delegate->isWelcoming(), firstRun);
+        platform.queue.runUntilIdle();
+        EXPECT_FALSE(windows.pickerVisible);
+
+        platform.hotkeys.registrationStatus = 0;
+        EXPECT_TRUE(FakeAppWindows::record(window, commandE));
+        EXPECT_FALSE(window);
+        EXPECT_TRUE(delegate->hotkeyMonitor()->isRegistered());
+        EXPECT_EQ(HotkeySettings::saved(), commandE);
+        EXPECT_EQ(windows.shortcutInMenu, "Super+E");
+    }
 }
 
 TEST_F(AppDelegateTest, FirstRunWithPastingAllowedStoresTheShortcutAndOpensThePickerOnce) {
     launch();
     platform.workspace.frontmost = editor;
 
-    FakeAppWindows::finish(windows.welcome, controlOptionSpace);
+    EXPECT_TRUE(FakeAppWindows::record(windows.welcome, controlOptionSpace));
     EXPECT_FALSE(delegate->isWelcoming());
     EXPECT_FALSE(windows.pickerVisible) << "the picker waits for the event to end";
     platform.queue.runUntilIdle();
@@ -299,7 +341,7 @@ TEST_F(AppDelegateTest, FirstRunWithPastingAllowedStoresTheShortcutAndOpensThePi
     EXPECT_EQ(HotkeySettings::saved(), controlOptionSpace);
     ASSERT_NE(delegate->hotkeyMonitor(), nullptr);
     EXPECT_TRUE(delegate->hotkeyMonitor()->isRegistered());
-    EXPECT_EQ(windows.shortcutInMenu, "⌃⌥Space");
+    EXPECT_EQ(windows.shortcutInMenu, "Ctrl+Alt+Space");
     EXPECT_FALSE(windows.permissionWindow);
     EXPECT_TRUE(windows.pickerVisible);
     EXPECT_EQ(delegate->capturedTargetWindow(), editor);
@@ -308,7 +350,7 @@ TEST_F(AppDelegateTest, FirstRunWithPastingAllowedStoresTheShortcutAndOpensThePi
 TEST_F(AppDelegateTest, FirstRunWithoutPastingOpensThePickerOnlyWhenThePermissionWindowCloses) {
     setPasting(false);
     launch();
-    FakeAppWindows::finish(windows.welcome, controlOptionSpace);
+    EXPECT_TRUE(FakeAppWindows::record(windows.welcome, controlOptionSpace));
     platform.queue.runUntilIdle();
 
     EXPECT_EQ(HotkeySettings::saved(), controlOptionSpace);
@@ -334,7 +376,7 @@ TEST_F(AppDelegateTest, FirstRunWithoutPastingOpensThePickerOnlyWhenThePermissio
 TEST_F(AppDelegateTest, SkippingTheWelcomeWindowOpensThePickerWithoutAShortcut) {
     setPasting(false);
     launch();
-    FakeAppWindows::finish(windows.welcome, std::nullopt);
+    FakeAppWindows::cancel(windows.welcome);
     platform.queue.runUntilIdle();
 
     EXPECT_TRUE(windows.pickerVisible);

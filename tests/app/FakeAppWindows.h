@@ -19,6 +19,12 @@ public:
         std::chrono::seconds duration;
         std::function<void()> onClick;
     };
+    /// An open welcome window or recorder: whom it offers shortcuts to, and where it reports
+    /// its end.
+    struct ShortcutWindow {
+        TakeHotkey take;
+        ShortcutChosen done;
+    };
     struct PermissionWindow {
         bool isOnboarding;
         std::function<void()> onRestart;
@@ -47,8 +53,12 @@ public:
         notices.push_back({title, detail, duration, std::move(onClick)});
     }
 
-    void openWelcome(ShortcutChosen done) override { welcome = std::move(done); }
-    void openRecorder(ShortcutChosen done) override { recorder = std::move(done); }
+    void openWelcome(TakeHotkey take, ShortcutChosen done) override {
+        welcome = ShortcutWindow{std::move(take), std::move(done)};
+    }
+    void openRecorder(TakeHotkey take, ShortcutChosen done) override {
+        recorder = ShortcutWindow{std::move(take), std::move(done)};
+    }
     void openPermissionWindow(bool isOnboarding, std::function<void()> onRestart,
                               std::function<void()> onClose) override {
         permissionWindow = PermissionWindow{isOnboarding, std::move(onRestart), std::move(onClose)};
@@ -59,12 +69,17 @@ public:
         settingsRestart = std::move(onRestart);
     }
 
-    /// Ends the open welcome window or recorder as the user would, with `hotkey` or none.
-    static void finish(std::optional<ShortcutChosen>& window, std::optional<Hotkey> hotkey) {
-        const ShortcutChosen done = std::move(*window);
-        window.reset();
-        done(std::move(hotkey));
+    /// Presses `hotkey` in the open welcome window or recorder: the window offers it and, once
+    /// it is taken, ends with it; otherwise it stays open. Answers whether it was taken.
+    static bool record(std::optional<ShortcutWindow>& window, const Hotkey& hotkey) {
+        if (!window->take(hotkey)) {
+            return false;
+        }
+        end(window, hotkey);
+        return true;
     }
+    /// Skips or cancels the open welcome window or recorder.
+    static void cancel(std::optional<ShortcutWindow>& window) { end(window, std::nullopt); }
     /// Closes the open permission window as the user would.
     void closePermissionWindow() {
         const std::function<void()> onClose = std::move(permissionWindow->onClose);
@@ -80,9 +95,16 @@ public:
     std::optional<std::string> shortcutInMenu;
     MenuActions menu;
     std::vector<Notice> notices;
-    std::optional<ShortcutChosen> welcome;
-    std::optional<ShortcutChosen> recorder;
+    std::optional<ShortcutWindow> welcome;
+    std::optional<ShortcutWindow> recorder;
     std::optional<PermissionWindow> permissionWindow;
     int settingsShown = 0;
     std::function<void()> settingsRestart;
+
+private:
+    static void end(std::optional<ShortcutWindow>& window, std::optional<Hotkey> hotkey) {
+        const ShortcutChosen done = std::move(window->done);
+        window.reset();
+        done(std::move(hotkey));
+    }
 };

@@ -18,6 +18,7 @@
 #include "shortcut/HotkeyRecorderPanel.h"
 #include "support/Child.h"
 #include "windows/SettingsWindow.h"
+#include "windows/ShortcutField.h"
 #include "windows/WelcomeWindow.h"
 
 namespace {
@@ -109,8 +110,8 @@ TEST_F(WidgetAppWindowsTest, TheTrayMenuLeadsToItsActionsAndNamesTheShortcut) {
     }
     EXPECT_THAT(chosen, testing::UnorderedElementsAre("open", "shortcut", "settings", "pasting"));
 
-    windows->showShortcutInMenu("⌃⌥Space");
-    EXPECT_THAT(titles(), testing::Contains("Change Shortcut (⌃⌥Space)…"));
+    windows->showShortcutInMenu("Ctrl+Alt+Space");
+    EXPECT_THAT(titles(), testing::Contains("Change Shortcut (Ctrl+Alt+Space)…"));
 }
 
 TEST_F(WidgetAppWindowsTest, OneNoticeShowsEachMessageAndItsClick) {
@@ -129,27 +130,43 @@ TEST_F(WidgetAppWindowsTest, OneNoticeShowsEachMessageAndItsClick) {
     EXPECT_FALSE(notice->isVisible());
 }
 
-TEST_F(WidgetAppWindowsTest, TheWelcomeWindowAndRecorderAnswerOnceAndAreDropped) {
+TEST_F(WidgetAppWindowsTest, TheWelcomeWindowAndRecorderOfferShortcutsAndAreDroppedWhenDone) {
+    std::vector<std::string> offered;
+    bool isFree = false;
+    const auto take = [&](const Hotkey& hotkey) {
+        offered.push_back(hotkey.name);
+        return isFree;
+    };
     std::vector<std::optional<Hotkey>> answers;
     const auto record = [&answers](std::optional<Hotkey> hotkey) { answers.push_back(hotkey); };
+    const platform::KeyEvent superE{14, platform::modifierFlag::command, "e"};
 
-    windows->openWelcome(record);
+    windows->openWelcome(take, record);
     auto* welcome = topLevel<WelcomeWindow>("welcomeWindow");
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->isVisible());
+    auto& field = child<ShortcutField>(*welcome, "shortcutField");
+    field.keyDown(superE);
+    EXPECT_EQ(child<QLabel>(field, "refusalLabel").text(), "Super+E is used by another app");
     welcome->close();
     settle();
     EXPECT_EQ(topLevel<WelcomeWindow>("welcomeWindow"), nullptr);
 
-    windows->openRecorder(record);
+    windows->openRecorder(take, record);
     auto* recorder = topLevel<HotkeyRecorderPanel>("recorder");
     ASSERT_NE(recorder, nullptr);
     EXPECT_TRUE(recorder->isVisible());
-    recorder->keyDown({14, platform::modifierFlag::command, "e"});
+    recorder->keyDown(superE);
+    settle();
+    ASSERT_EQ(topLevel<HotkeyRecorderPanel>("recorder"), recorder) << "refused, still recording";
+    EXPECT_EQ(child<QLabel>(*recorder, "refusalLabel").text(), "Super+E is used by another app");
+    isFree = true;
+    recorder->keyDown(superE);
     settle();
     EXPECT_EQ(topLevel<HotkeyRecorderPanel>("recorder"), nullptr);
 
-    EXPECT_THAT(answers, testing::ElementsAre(std::nullopt, Hotkey{14, 0x100, "⌘E"}));
+    EXPECT_THAT(offered, testing::ElementsAre("Super+E", "Super+E", "Super+E"));
+    EXPECT_THAT(answers, testing::ElementsAre(std::nullopt, Hotkey{14, 0x100, "Super+E"}));
 }
 
 TEST_F(WidgetAppWindowsTest, ThePermissionWindowShowsItsModeAndIsDroppedWhenClosed) {

@@ -1,5 +1,6 @@
 // Shows the shortcut recorder panel the way the program does and prints what it reports, then
-// exits: "recorded <key code> <modifiers in hex> <display string>" or "cancelled".
+// exits: "recorded <key code> <modifiers in hex> <name>" or "cancelled". Every safe shortcut is
+// taken.
 #include <QApplication>
 #include <cstdio>
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     panel.completion = [](std::optional<Hotkey> hotkey) {
         if (hotkey) {
             std::printf("recorded %u %#x %s\n", hotkey->keyCode, hotkey->carbonModifiers,
-                        hotkey->displayString.c_str());
+                        hotkey->name.c_str());
         } else {
             std::printf("cancelled\n");
         }

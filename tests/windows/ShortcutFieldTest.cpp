@@ -95,11 +95,11 @@ TEST_F(ShortcutFieldTest, RecordsAKeyWithAModifierAndShowsIt) {
     ASSERT_EQ(recorded_.size(), 1u);
     EXPECT_EQ(recorded_[0].keyCode, 40u);
     EXPECT_EQ(recorded_[0].carbonModifiers, 0x0300u);
-    EXPECT_EQ(recorded_[0].displayString, "⇧⌘K");
+    EXPECT_EQ(recorded_[0].name, "Shift+Super+K");
     ASSERT_TRUE(field_.recordedHotkey());
-    EXPECT_EQ(field_.recordedHotkey()->displayString, "⇧⌘K");
+    EXPECT_EQ(field_.recordedHotkey()->name, "Shift+Super+K");
     EXPECT_FALSE(field_.isRecording());
-    EXPECT_EQ(label_.text(), QStringLiteral("⇧⌘K"));
+    EXPECT_EQ(label_.text(), QStringLiteral("Shift+Super+K"));
     EXPECT_EQ(label_.font().pixelSize(), 16);
     EXPECT_TRUE(label_.font().bold());
     EXPECT_EQ(label_.palette().color(QPalette::WindowText), text);
@@ -113,22 +113,61 @@ TEST_F(ShortcutFieldTest, RecordsAKeyWithAModifierAndShowsIt) {
     saveRender("shortcut-field-recording-again");
     field_.keyDown(KeyEvent{49, flag::control | flag::option, " "});
     ASSERT_EQ(recorded_.size(), 2u);
-    EXPECT_EQ(recorded_[1].displayString, "⌃⌥Space");
-    EXPECT_EQ(field_.recordedHotkey()->displayString, "⌃⌥Space");
+    EXPECT_EQ(recorded_[1].name, "Ctrl+Alt+Space");
+    EXPECT_EQ(field_.recordedHotkey()->name, "Ctrl+Alt+Space");
 }
 
-TEST_F(ShortcutFieldTest, KeysThatCannotBeAShortcutKeepItRecording) {
+TEST_F(ShortcutFieldTest, SaysInTheFieldWhyAShortcutIsRefusedAndGoesOnRecording) {
+    const QLabel& refusal = child<QLabel>(field_, "refusalLabel");
     field_.beginRecording();
-    const KeyEvent presses[] = {{40, 0, "k"},
-                                {40, flag::capsLock, "K"},
-                                {123, flag::control, std::nullopt},
-                                {33, flag::option, ""}};
-    for (const KeyEvent& press : presses) {
-        EXPECT_TRUE(field_.keyDown(press)) << "consumed";
-    }
+    EXPECT_FALSE(refusal.isVisible());
+
+    EXPECT_TRUE(field_.keyDown(KeyEvent{40, 0, "k"})) << "consumed";
+    EXPECT_TRUE(refusal.isVisible());
+    EXPECT_FALSE(label_.isVisible()) << "in place of the prompt";
+    EXPECT_EQ(refusal.text(), QStringLiteral("Every app needs K: add Ctrl, Alt or Super"));
+    EXPECT_TRUE(field_.keyDown(KeyEvent{40, flag::control, "k"}));
+    EXPECT_EQ(refusal.text(),
+              QStringLiteral("Ctrl+K is a command every app uses: add Alt or Super"));
+    EXPECT_EQ(frameOf(refusal), (Frame{12, 4, 236, 36}));
+    EXPECT_TRUE(refusal.wordWrap());
+    EXPECT_EQ(refusal.font().pixelSize(), 12);
+    saveRender("shortcut-field-refused");
+    // Ctrl itself, on its way to the next shortcut, records nothing and keeps the line.
+    EXPECT_TRUE(field_.keyDown(KeyEvent{0x3B, flag::control, std::nullopt}));
+    EXPECT_EQ(refusal.text(),
+              QStringLiteral("Ctrl+K is a command every app uses: add Alt or Super"));
     EXPECT_TRUE(field_.isRecording());
-    EXPECT_EQ(label_.text(), QStringLiteral("Press shortcut keys…"));
+    EXPECT_EQ(field_.borderColor(), accent) << "still the recording look";
     EXPECT_TRUE(recorded_.empty());
+
+    field_.keyDown(KeyEvent{53, 0, "\x1b"});
+    EXPECT_FALSE(refusal.isVisible()) << "the line goes with the recording";
+    EXPECT_EQ(label_.text(), QStringLiteral("Click to record shortcut"));
+    field_.beginRecording();
+    EXPECT_FALSE(refusal.isVisible());
+    EXPECT_EQ(label_.text(), QStringLiteral("Press shortcut keys…"));
+}
+
+TEST_F(ShortcutFieldTest, AShortcutAnotherProgramHoldsIsReportedAndRecordingGoesOn) {
+    std::vector<std::string> offered;
+    field_.take = [&offered](const Hotkey& hotkey) {
+        offered.push_back(hotkey.name);
+        return offered.size() > 1;
+    };
+    field_.beginRecording();
+    field_.keyDown(KeyEvent{49, flag::control | flag::option, " "});
+    EXPECT_TRUE(field_.isRecording());
+    EXPECT_EQ(child<QLabel>(field_, "refusalLabel").text(),
+              QStringLiteral("Ctrl+Alt+Space is used by another app"));
+    EXPECT_TRUE(recorded_.empty());
+    saveRender("shortcut-field-taken");
+
+    field_.keyDown(KeyEvent{49, flag::command, " "});
+    EXPECT_EQ(offered, (std::vector<std::string>{"Ctrl+Alt+Space", "Super+Space"}));
+    ASSERT_EQ(recorded_.size(), 1u);
+    EXPECT_EQ(recorded_[0].name, "Super+Space");
+    EXPECT_EQ(label_.text(), QStringLiteral("Super+Space"));
 }
 
 TEST_F(ShortcutFieldTest, EscapeWithAnyModifiersEndsRecordingWithoutAShortcut) {
@@ -140,10 +179,10 @@ TEST_F(ShortcutFieldTest, EscapeWithAnyModifiersEndsRecordingWithoutAShortcut) {
         EXPECT_EQ(label_.text(), QStringLiteral("Click to record shortcut"));
     }
     field_.beginRecording();
-    field_.keyDown(KeyEvent{0, flag::control, "a"});
+    field_.keyDown(KeyEvent{0, flag::control | flag::option, "a"});
     field_.beginRecording();
     field_.keyDown(KeyEvent{53, flag::option, "\x1b"});
-    EXPECT_EQ(label_.text(), QStringLiteral("⌃A")) << "the previous shortcut again";
+    EXPECT_EQ(label_.text(), QStringLiteral("Ctrl+Alt+A")) << "the previous shortcut again";
     EXPECT_EQ(recorded_.size(), 1u);
 }
 
@@ -167,11 +206,11 @@ TEST_F(ShortcutFieldTest, TabIsAKeyLikeAnyOtherWhileRecording) {
     EXPECT_TRUE(field_.hasFocus()) << "Tab did not move the focus";
     EXPECT_TRUE(field_.isRecording());
 
-    QKeyEvent shiftA(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, 38, 0x41, 0x1, "A");
-    QApplication::sendEvent(&field_, &shiftA);
+    QKeyEvent superA(QEvent::KeyPress, Qt::Key_A, Qt::MetaModifier, 38, 0x61, 0x40, "a");
+    QApplication::sendEvent(&field_, &superA);
     ASSERT_EQ(recorded_.size(), 1u);
     EXPECT_EQ(recorded_[0].keyCode, 0u);
-    EXPECT_EQ(recorded_[0].displayString, "⇧A");
+    EXPECT_EQ(recorded_[0].name, "Super+A");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(WelcomeWindowTest, GreetsAndOpensRecording) {
     WelcomeWindow window;
     window.setPalette(light.palette());
     EXPECT_FALSE(window.isVisible()) << "built, not shown";
-    window.present([](std::optional<Hotkey>) {});
+    window.present(nullptr, [](std::optional<Hotkey>) {});
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.size(), QSize(420, 560));
     EXPECT_EQ(window.windowFlags() & Qt::WindowMinMaxButtonsHint, Qt::WindowFlags());
@@ -129,7 +129,7 @@ struct Ending {
 const Ending endings[] = {
     {"a recorded shortcut",
      [](WelcomeWindow& w) { child<ShortcutField>(w, "shortcutField").keyDown(commandShiftK); },
-     "⇧⌘K"},
+     "Shift+Super+K"},
     {"Skip for now", [](WelcomeWindow& w) { child<QPushButton>(w, "skipButton").click(); },
      std::nullopt},
     {"close()", [](WelcomeWindow& w) { w.close(); }, std::nullopt},
@@ -143,7 +143,7 @@ TEST_F(WelcomeWindowTest, CompletesExactlyOnceHoweverItEnds) {
         auto* window = new WelcomeWindow;
         QPointer<WelcomeWindow> alive(window);
         std::vector<std::optional<Hotkey>> reports;
-        window->present([&](std::optional<Hotkey> hotkey) {
+        window->present(nullptr, [&](std::optional<Hotkey> hotkey) {
             reports.push_back(hotkey);
             window->deleteLater();
         });
@@ -152,7 +152,7 @@ TEST_F(WelcomeWindowTest, CompletesExactlyOnceHoweverItEnds) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].has_value(), shortcut.has_value());
         if (shortcut && reports[0]) {
-            EXPECT_EQ(reports[0]->displayString, *shortcut);
+            EXPECT_EQ(reports[0]->name, *shortcut);
             EXPECT_EQ(reports[0]->keyCode, 40u);
             EXPECT_EQ(reports[0]->carbonModifiers,
                       Hotkey::carbonModifiersFrom(commandShiftK.modifierFlags));
@@ -172,12 +172,12 @@ TEST_F(WelcomeWindowTest, CompletesExactlyOnceHoweverItEnds) {
 TEST_F(WelcomeWindowTest, KeysThatRecordNothingLeaveItOpen) {
     WelcomeWindow window;
     int reports = 0;
-    window.present([&](std::optional<Hotkey>) { ++reports; });
+    window.present(nullptr, [&](std::optional<Hotkey>) { ++reports; });
     auto& field = child<ShortcutField>(window, "shortcutField");
 
     field.keyDown(KeyEvent{40, 0, "k"});
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(field.isRecording()) << "a key without modifiers is ignored";
+    EXPECT_TRUE(field.isRecording()) << "a key without modifiers is refused";
 
     field.keyDown(KeyEvent{53, 0, "\x1b"});
     EXPECT_TRUE(window.isVisible()) << "Escape only stops recording";
@@ -189,12 +189,43 @@ TEST_F(WelcomeWindowTest, KeysThatRecordNothingLeaveItOpen) {
     EXPECT_EQ(reports, 1) << "recording again still completes";
 }
 
+TEST_F(WelcomeWindowTest, AShortcutAnotherProgramHoldsKeepsItRecordingUntilOneIsTaken) {
+    WelcomeWindow window;
+    window.setPalette(light.palette());
+    std::vector<std::string> offered;
+    std::vector<std::optional<Hotkey>> reports;
+    window.present(
+        [&offered](const Hotkey& hotkey) {
+            offered.push_back(hotkey.name);
+            return offered.size() > 1;
+        },
+        [&reports](std::optional<Hotkey> hotkey) { reports.push_back(hotkey); });
+    auto& field = child<ShortcutField>(window, "shortcutField");
+
+    field.keyDown(KeyEvent{49, flag::control | flag::option, " "});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(field.isRecording());
+    EXPECT_EQ(child<QLabel>(field, "refusalLabel").text(), "Ctrl+Alt+Space is used by another app");
+    EXPECT_TRUE(reports.empty());
+    saveRender(window, "welcome-window-taken");
+    field.keyDown(KeyEvent{8, flag::control, "c"});
+    EXPECT_EQ(child<QLabel>(field, "refusalLabel").text(),
+              "Ctrl+C is a command every app uses: add Alt or Super");
+    saveRender(window, "welcome-window-refused");
+
+    field.keyDown(commandShiftK);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Ctrl+Alt+Space", "Shift+Super+K"}));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], (Hotkey{40, 0x0300, "Shift+Super+K"}));
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(WelcomeWindowTest, PresentingAgainReplacesTheCompletion) {
     WelcomeWindow window;
     int first = 0;
     int second = 0;
-    window.present([&](std::optional<Hotkey>) { ++first; });
-    window.present([&](std::optional<Hotkey>) { ++second; });
+    window.present(nullptr, [&](std::optional<Hotkey>) { ++first; });
+    window.present(nullptr, [&](std::optional<Hotkey>) { ++second; });
     child<QPushButton>(window, "skipButton").click();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -204,10 +235,10 @@ TEST_F(WelcomeWindowTest, OnceCompletedItNeverReportsAgain) {
     WelcomeWindow window;
     int first = 0;
     int later = 0;
-    window.present([&](std::optional<Hotkey>) { ++first; });
+    window.present(nullptr, [&](std::optional<Hotkey>) { ++first; });
     child<QPushButton>(window, "skipButton").click();
 
-    window.present([&](std::optional<Hotkey>) { ++later; });
+    window.present(nullptr, [&](std::optional<Hotkey>) { ++later; });
     for (const auto& [how, end, shortcut] : endings) {
         end(window);
     }

@@ -93,6 +93,11 @@ std::optional<std::string> FakeKeyboardLayout::charactersAtShiftLevel(
     return std::string(shift != capsLock ? key->shifted : key->plain);
 }
 
+std::optional<std::string> FakeKeyboardLayout::baseCharacters(std::uint16_t keyCode) {
+    const auto scanCode = xKeyOfKeyCode(keyCode);
+    return scanCode ? charactersAtShiftLevel(*scanCode, 0) : std::nullopt;
+}
+
 bool FakeKeyboardLayout::capsLockIsOn(std::uint32_t nativeModifiers) const {
     return (nativeModifiers & capsLockState) != 0;
 }

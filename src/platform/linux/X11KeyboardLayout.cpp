@@ -61,10 +61,7 @@ public:
     }
 
     std::optional<std::string> characters(quint32 xKeyCode, quint32 xState) {
-        if (stale_ || !state_) {
-            load();
-        }
-        if (!state_) {
+        if (!isLoaded()) {
             return std::nullopt;
         }
         const xkb_mod_mask_t depressed = (xState & xShiftMask) != 0 ? shiftMask_ : 0;
@@ -72,13 +69,14 @@ public:
         const xkb_mod_mask_t locked = ((xState & xLockMask) != 0 ? lockMask_ : 0) |
                                       ((xState & xNumLockMask) != 0 ? numLockMask_ : 0);
         const auto group = static_cast<xkb_layout_index_t>((xState >> xGroupShift) & 3);
-        xkb_state_update_mask(state_.get(), depressed, 0, locked, 0, 0, group);
-        char buffer[64];
-        const int length = xkb_state_key_get_utf8(state_.get(), xKeyCode, buffer, sizeof buffer);
-        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return typed(xKeyCode, depressed, locked, group);
+    }
+
+    std::optional<std::string> baseCharacters(quint32 xKeyCode) {
+        if (!isLoaded()) {
             return std::nullopt;
         }
-        return std::string(buffer, static_cast<std::size_t>(length));
+        return typed(xKeyCode, 0, 0, groupInUse());
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
@@ -106,6 +104,35 @@ private:
 
     Keymap(xcb_connection_t* connection, std::uint8_t xkbFirstEvent, Context context)
         : connection_(connection), xkbFirstEvent_(xkbFirstEvent), context_(std::move(context)) {}
+
+    bool isLoaded() {
+        if (stale_ || !state_) {
+            load();
+        }
+        return state_ != nullptr;
+    }
+
+    std::optional<std::string> typed(quint32 xKeyCode, xkb_mod_mask_t depressed,
+                                     xkb_mod_mask_t locked, xkb_layout_index_t group) {
+        xkb_state_update_mask(state_.get(), depressed, 0, locked, 0, 0, group);
+        char buffer[64];
+        const int length = xkb_state_key_get_utf8(state_.get(), xKeyCode, buffer, sizeof buffer);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+            return std::nullopt;
+        }
+        return std::string(buffer, static_cast<std::size_t>(length));
+    }
+
+    // The layout group in use now. Between key presses only the server knows it: one round trip.
+    xkb_layout_index_t groupInUse() const {
+        const int32_t device = xkb_x11_get_core_keyboard_device_id(connection_);
+        if (device < 0) {
+            return 0;
+        }
+        const State now(xkb_x11_state_new_from_device(keymap_.get(), connection_, device),
+                        &xkb_state_unref);
+        return now ? xkb_state_serialize_layout(now.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
+    }
 
     void load() {
         stale_ = false;
@@ -151,13 +178,24 @@ std::uint16_t X11KeyboardLayout::keyCodeOf(std::uint32_t scanCode) const {
 
 std::optional<std::string> X11KeyboardLayout::charactersAtShiftLevel(
     std::uint32_t scanCode, std::uint32_t nativeModifiers) {
+    Keymap* keymap = loadedKeymap();
+    return keymap != nullptr ? keymap->characters(scanCode, nativeModifiers) : std::nullopt;
+}
+
+X11KeyboardLayout::Keymap* X11KeyboardLayout::loadedKeymap() {
     // Qt's connection exists only once the application object does, which the layout may
     // outlive in its making.
     if (!triedKeymap_) {
         triedKeymap_ = true;
         keymap_ = Keymap::make();
     }
-    return keymap_ ? keymap_->characters(scanCode, nativeModifiers) : std::nullopt;
+    return keymap_.get();
+}
+
+std::optional<std::string> X11KeyboardLayout::baseCharacters(std::uint16_t keyCode) {
+    const auto xKeyCode = xKeyOfKeyCode(keyCode);
+    Keymap* keymap = loadedKeymap();
+    return xKeyCode && keymap != nullptr ? keymap->baseCharacters(*xKeyCode) : std::nullopt;
 }
 
 bool X11KeyboardLayout::capsLockIsOn(std::uint32_t nativeModifiers) const {

@@ -18,10 +18,14 @@ public:
     std::uint16_t keyCodeOf(std::uint32_t scanCode) const override;
     std::optional<std::string> charactersAtShiftLevel(std::uint32_t scanCode,
                                                       std::uint32_t nativeModifiers) override;
+    std::optional<std::string> baseCharacters(std::uint16_t keyCode) override;
     bool capsLockIsOn(std::uint32_t nativeModifiers) const override;
 
 private:
     class Keymap;
+
+    /// The keymap, read the first time it is needed; none without an X connection of Qt's.
+    Keymap* loadedKeymap();
 
     std::unique_ptr<Keymap> keymap_;
     bool triedKeymap_ = false;
