@@ -1,11 +1,13 @@
 // zembril-picker: opens the picker alone on the current display, with the real catalogue and
-// your own preferences, and prints every pick instead of pasting it. Ends when the picker
-// closes without a pick (Escape, or a click elsewhere).
+// your own preferences, and prints every pick instead of pasting it; a copy (Ctrl+C) also goes
+// to the clipboard, as in the application. Ends when the picker closes without a pick (Escape,
+// or a click elsewhere).
 #include <QApplication>
 #include <QEvent>
 #include <cstdio>
 
 #include "picker/PickerPanel.h"
+#include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
 namespace {
@@ -32,13 +34,16 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    platform::LinuxPlatform platform;
+    platform::LinuxPlatform services;
     PickerPanel panel;
     QuitWhenHidden quitWhenHidden;
     panel.installEventFilter(&quitWhenHidden);
 
-    const auto deliver = [&](const char* how) {
-        return [&, how](const std::string& text) {
+    const auto deliver = [&](const char* how, bool toClipboard) {
+        return [&, how, toClipboard](const std::string& text) {
+            if (toClipboard) {
+                platform::pasteboard().writeText(platform::Selection::clipboard, text, {});
+            }
             std::printf("%s: %s\n", how, text.c_str());
             std::fflush(stdout);
             // As the application does: hide the picker on a pick. Here it comes straight back.
@@ -47,8 +52,8 @@ int main(int argc, char** argv) {
             panel.present();
         };
     };
-    panel.controller().onPaste = deliver("paste");
-    panel.controller().onCopy = deliver("copy");
+    panel.controller().onPaste = deliver("paste", false);
+    panel.controller().onCopy = deliver("copy", true);
     panel.present();
     return QApplication::exec();
 }

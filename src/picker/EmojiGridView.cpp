@@ -5,6 +5,20 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/SystemColors.h"
+
+namespace {
+
+QString cssColor(const QColor& color) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+}  // namespace
+
 EmojiGridView::EmojiGridView(DataSource dataSource, QWidget* parent)
     : QAbstractScrollArea(parent), dataSource_(std::move(dataSource)) {
     setFocusPolicy(Qt::NoFocus);
@@ -15,6 +29,7 @@ EmojiGridView::EmojiGridView(DataSource dataSource, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(GridLayout::itemSize / 2);
+    styleScrollBar();
 }
 
 EmojiGridView::~EmojiGridView() = default;
@@ -45,6 +60,11 @@ void EmojiGridView::reloadData() {
 
 QRect EmojiGridView::visibleRect() const {
     return QRect(0, verticalScrollBar()->value(), viewport()->width(), viewport()->height());
+}
+
+int EmojiGridView::rowsInView() const {
+    return (viewport()->height() + GridLayout::itemSpacing) /
+           (GridLayout::itemSize + GridLayout::itemSpacing);
 }
 
 EmojiCollectionViewItem* EmojiGridView::itemAt(IndexPath indexPath) {
@@ -148,17 +168,43 @@ void EmojiGridView::resizeEvent(QResizeEvent* event) {
 }
 
 void EmojiGridView::mousePressEvent(QMouseEvent* event) {
-    // Only a press on a cell means anything: no rubber band, no drag.
+    // Only a press on a cell means anything to the grid: no rubber band, no drag. A press
+    // between cells or on a title is the panel's background, which moves the panel.
     const QPoint point = event->position().toPoint() + visibleRect().topLeft();
     const auto indexPath = layout_.indexPathAt(point);
-    if (indexPath && onItemClick) {
+    if (!indexPath) {
+        event->ignore();
+        return;
+    }
+    if (onItemClick) {
         onItemClick(*indexPath);
     }
+}
+
+void EmojiGridView::styleScrollBar() {
+    // A plain track with a knob darker than it. The common style draws the track beside its
+    // knob darker than the knob, which over the picker's tint reads as the knob itself: after a
+    // search the list showed its top while the bar seemed to sit at its bottom.
+    const QColor knob = systemColor(SystemColor::tertiaryLabel, palette());
+    const QColor pressedKnob = systemColor(SystemColor::secondaryLabel, palette());
+    verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; border: none; width: 14px;"
+                       " margin: 0px; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 4px;"
+                       " min-height: 32px; margin: 3px; }"
+                       "QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed"
+                       " { background: %2; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical"
+                       " { height: 0px; border: none; background: none; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
+                       " { background: none; }")
+            .arg(cssColor(knob), cssColor(pressedKnob)));
 }
 
 void EmojiGridView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
+        styleScrollBar();
         for (auto& [indexPath, item] : items_) {
             item->updateBorder();
         }

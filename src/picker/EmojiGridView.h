@@ -38,7 +38,8 @@ public:
     const GridLayout& layout() const { return layout_; }
     /// The part of the grid in view, in grid coordinates.
     QRect visibleRect() const;
-    /// The section titles now made, by section.
+    /// How many whole rows of cells fit in the part in view.
+    int rowsInView() const;
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -47,6 +48,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void styleScrollBar();
     void layOutVisible();
     std::unique_ptr<EmojiCollectionViewItem> reusableCell();
     SectionHeaderView* dequeueHeader();

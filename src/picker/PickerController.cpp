@@ -1,6 +1,5 @@
 #include "picker/PickerController.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "catalogue/EmojiDataStore.h"
@@ -12,21 +11,37 @@
 
 namespace {
 
-constexpr std::string_view placeholder = "Type to search…";
 constexpr std::string_view caret = "|";
 constexpr std::chrono::milliseconds caretInterval{500};
 
-bool hasCommand(const platform::KeyEvent& event) {
-    return (event.modifierFlags & platform::modifierFlag::command) != 0;
+bool hasControl(const platform::KeyEvent& event) {
+    return (event.modifierFlags & platform::modifierFlag::control) != 0;
 }
 
-std::string asciiLowercase(std::string text) {
-    for (char& c : text) {
+// The letter a Ctrl shortcut goes by: the one the key types in the current layout, or, where the
+// layout types no Latin letter (Cyrillic, Greek), the one at that key's place on a Latin
+// keyboard, so that Ctrl+C still copies there.
+char shortcutLetter(const platform::KeyEvent& event) {
+    if (const auto& characters = event.charactersIgnoringModifiers;
+        characters && characters->size() == 1) {
+        const char c = (*characters)[0];
+        if (c >= 'a' && c <= 'z') {
+            return c;
+        }
         if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+            return static_cast<char>(c - 'A' + 'a');
         }
     }
-    return text;
+    switch (event.keyCode) {
+        case platform::keyCode::a:
+            return 'a';
+        case platform::keyCode::c:
+            return 'c';
+        case platform::keyCode::v:
+            return 'v';
+        default:
+            return 0;
+    }
 }
 
 // Typed text is one user-perceived character that does not start with a control or format
@@ -39,8 +54,20 @@ bool isTypedText(const std::optional<std::string>& characters) {
     return !UnicodeText::isControlCharacter(scalars.front());
 }
 
-int count(const std::vector<GridSection>& sections, int section) {
-    return static_cast<int>(sections[static_cast<std::size_t>(section)].entries.size());
+// What a one-line search field keeps of pasted text: its first line, without the control
+// characters (tabs, escapes) that no key types into it.
+std::string firstLineWithoutControls(std::string_view text) {
+    std::u32string kept;
+    for (const char32_t scalar : UnicodeText::scalars(text)) {
+        if (scalar == U'\n' || scalar == U'\r' || scalar == U'\u2028' || scalar == U'\u2029') {
+            break;
+        }
+        const bool control = scalar < 0x20 || (scalar >= 0x7F && scalar <= 0x9F);  // category Cc
+        if (!control) {
+            kept += scalar;
+        }
+    }
+    return UnicodeText::utf8(kept);
 }
 
 }  // namespace
@@ -125,14 +152,16 @@ void PickerController::clearQuery() {
 
 void PickerController::updateQueryLabel() {
     if (pendingToneEntry_) {
-        view_.setQueryText("Skin tone for " + pendingToneEntry_->emoji());
+        const std::string& emoji = pendingToneEntry_->emoji();
+        view_.setQueryText(tr("Skin tone for %1").arg(QString::fromStdString(emoji)).toStdString(),
+                           emoji);
         return;
     }
-    std::string text = query_.empty() ? std::string(placeholder) : query_;
+    std::string text = query_.empty() ? tr("Type to search…").toStdString() : query_;
     if (caretVisible_) {
         text += caret;
     }
-    view_.setQueryText(text);
+    view_.setQueryText(text, std::string());
 }
 
 void PickerController::updateFooterName() {
@@ -199,52 +228,6 @@ void PickerController::handleClick(IndexPath indexPath) {
     }
 }
 
-std::optional<IndexPath> PickerController::targetBelow(IndexPath from) const {
-    const int s = from.section;
-    const int i = from.item;
-    if (i + columns < count(sections_, s)) {
-        return IndexPath{s, i + columns};
-    }
-    if (s + 1 < static_cast<int>(sections_.size()) && count(sections_, s + 1) > 0) {
-        return IndexPath{s + 1, std::min(count(sections_, s + 1) - 1, i % columns)};
-    }
-    return std::nullopt;
-}
-
-std::optional<IndexPath> PickerController::targetAbove(IndexPath from) const {
-    const int s = from.section;
-    const int i = from.item;
-    if (i - columns >= 0) {
-        return IndexPath{s, i - columns};
-    }
-    if (s >= 1 && count(sections_, s - 1) > 0) {
-        const int previous = count(sections_, s - 1);
-        return IndexPath{s - 1,
-                         std::min(previous - 1, (previous - 1) / columns * columns + i % columns)};
-    }
-    return std::nullopt;
-}
-
-std::optional<IndexPath> PickerController::arrowTarget(std::uint16_t keyCode) const {
-    // A selection that addresses no entry counts as none.
-    if (entryAt(selectedIndexPath_) == nullptr) {
-        return std::nullopt;
-    }
-    const IndexPath from = *selectedIndexPath_;
-    switch (keyCode) {
-        case platform::keyCode::leftArrow:
-            return EmojiGrid::indexPathBefore(from, sections_);
-        case platform::keyCode::rightArrow:
-            return EmojiGrid::indexPathAfter(from, sections_);
-        case platform::keyCode::downArrow:
-            return targetBelow(from);
-        case platform::keyCode::upArrow:
-            return targetAbove(from);
-        default:
-            return std::nullopt;
-    }
-}
-
 void PickerController::appendTyped(const std::string& text) {
     query_ += text;
     updateQueryLabel();
@@ -262,18 +245,12 @@ bool PickerController::keyDown(const platform::KeyEvent& event) {
         handleToneChoiceKeyDown(event);
         return true;
     }
-    if (hasCommand(event) && event.charactersIgnoringModifiers) {
-        const std::string command = asciiLowercase(*event.charactersIgnoringModifiers);
-        if (command == "a") {
-            clearQuery();
-            return true;
-        }
-        if (command == "c") {
-            if (const EmojiEntry* selected = entryAt(selectedIndexPath_)) {
-                pick(EmojiEntry(*selected), copyDelivery());
-                return true;
-            }
-        }
+    if (hasControl(event) && handleControlKey(event)) {
+        return true;
+    }
+    if (isNavigationKey(event.keyCode)) {
+        move(navigationTarget(event.keyCode));
+        return true;
     }
     switch (event.keyCode) {
         case platform::keyCode::returnKey:
@@ -286,7 +263,7 @@ bool PickerController::keyDown(const platform::KeyEvent& event) {
             if (query_.empty()) {
                 return true;
             }
-            if (hasCommand(event)) {
+            if (hasControl(event)) {
                 clearQuery();
             } else {
                 deleteLastCharacter();
@@ -295,17 +272,38 @@ bool PickerController::keyDown(const platform::KeyEvent& event) {
         case platform::keyCode::escape:
             dismiss();
             return true;
-        case platform::keyCode::leftArrow:
-        case platform::keyCode::rightArrow:
-        case platform::keyCode::downArrow:
-        case platform::keyCode::upArrow:
-            move(arrowTarget(event.keyCode));
-            return true;
         default:
-            if (!isTypedText(event.charactersIgnoringModifiers)) {
+            // A key with Ctrl is a command, never typing, whether the picker knows it or not.
+            if (hasControl(event) || !isTypedText(event.charactersIgnoringModifiers)) {
                 return false;
             }
             appendTyped(*event.charactersIgnoringModifiers);
             return true;
+    }
+}
+
+bool PickerController::handleControlKey(const platform::KeyEvent& event) {
+    switch (shortcutLetter(event)) {
+        case 'a':
+            clearQuery();
+            return true;
+        case 'c':
+            if (const EmojiEntry* selected = entryAt(selectedIndexPath_)) {
+                pick(EmojiEntry(*selected), copyDelivery());
+            }
+            return true;
+        case 'v':
+            pasteClipboardText();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PickerController::pasteClipboardText() {
+    const auto text = platform::pasteboard().text(platform::Selection::clipboard);
+    const std::string line = text ? firstLineWithoutControls(*text) : std::string();
+    if (!line.empty()) {
+        appendTyped(line);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,7 +18,13 @@
 // The picker's logic: the query typed so far, the sections it gives, the selection, the
 // caret, every key the panel answers and how a pick becomes the text handed on. The panel
 // (PickerPanel) owns one and shows what it asks through PickerView.
+//
+// Ctrl plays the part of the design's Command key, as it does in every Linux program: Ctrl+C
+// copies the selection, Ctrl+V pastes the clipboard's text into the query, Ctrl+A and
+// Ctrl+Backspace clear it. Super has no part: the desktop keeps it.
 class PickerController {
+    Q_DECLARE_TR_FUNCTIONS(PickerController)
+
 public:
     using Delivery = std::function<void(const std::string& text)>;
 
@@ -35,7 +42,7 @@ public:
 
     /// Receives a pick made with Return, Enter or a click.
     Delivery onPaste;
-    /// Receives a pick made with Command-C.
+    /// Receives a pick made with Ctrl+C.
     Delivery onCopy;
 
     /// Shows the panel afresh: empty query, no chooser, first cell selected, caret on.
@@ -68,11 +75,17 @@ private:
     void pick(const EmojiEntry& entry, const Delivery& delivery);
     Delivery pasteDelivery();
     Delivery copyDelivery();
-    std::optional<IndexPath> targetBelow(IndexPath from) const;
-    std::optional<IndexPath> targetAbove(IndexPath from) const;
-    std::optional<IndexPath> arrowTarget(std::uint16_t keyCode) const;
+    bool handleControlKey(const platform::KeyEvent& event);
+    void pasteClipboardText();
     void appendTyped(const std::string& text);
     void deleteLastCharacter();
+
+    // Where the navigation keys take the selection (PickerNavigation.cpp).
+    static bool isNavigationKey(std::uint16_t keyCode);
+    std::optional<IndexPath> navigationTarget(std::uint16_t keyCode) const;
+    std::optional<IndexPath> targetBelow(IndexPath from) const;
+    std::optional<IndexPath> targetAbove(IndexPath from) const;
+    std::optional<IndexPath> pageTarget(IndexPath from, bool down) const;
 
     // The skin-tone chooser that replaces the grid while a tone is chosen.
     void presentToneChoice(const EmojiEntry& entry, Delivery action);

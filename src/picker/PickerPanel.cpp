@@ -4,8 +4,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
+#include "ui/EmojiFont.h"
 #include "ui/Frame.h"
 #include "ui/KeyEventTranslation.h"
 #include "ui/SystemColors.h"
@@ -49,7 +51,7 @@ PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
         controller_->handleClick(indexPath);
     };
 
-    emptyStateLabel_ = makeLabel(QStringLiteral("No results found"), 14, Qt::AlignCenter);
+    emptyStateLabel_ = makeLabel(tr("No results found"), 14, Qt::AlignCenter);
     emptyStateLabel_->setObjectName("emptyStateLabel");
     place(*emptyStateLabel_, Frame{0, 296, panelWidth, 20});
     emptyStateLabel_->hide();
@@ -63,7 +65,7 @@ PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
     footerNameLabel_->setObjectName("footerNameLabel");
     place(*footerNameLabel_, Frame{20, 8, 340, 16});
     footerHintLabel_ =
-        makeLabel(QStringLiteral("↩ Paste    ⌘C Copy"), 11, Qt::AlignRight | Qt::AlignVCenter);
+        makeLabel(tr("↩ Paste   Ctrl+C Copy"), 11, Qt::AlignRight | Qt::AlignVCenter);
     footerHintLabel_->setObjectName("footerHintLabel");
     place(*footerHintLabel_, Frame{360, 8, 340, 16});
 
@@ -108,8 +110,46 @@ void PickerPanel::changeEvent(QEvent* event) {
     }
 }
 
-void PickerPanel::setQueryText(const std::string& text) {
-    queryLabel_->setText(QString::fromStdString(text));
+void PickerPanel::mousePressEvent(QMouseEvent* event) {
+    // Cells and the scroll bar keep their presses; every other press lands on the background.
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (!moveByBackground(*this, *event)) {
+        // No window manager moves windows on request here (or there is no real screen): the
+        // panel follows the pointer itself until the button is let go.
+        dragOffset_ = event->globalPosition().toPoint() - pos();
+    }
+}
+
+void PickerPanel::mouseMoveEvent(QMouseEvent* event) {
+    if (dragOffset_) {
+        move(event->globalPosition().toPoint() - *dragOffset_);
+    }
+}
+
+void PickerPanel::mouseReleaseEvent(QMouseEvent*) {
+    dragOffset_.reset();
+}
+
+void PickerPanel::setQueryText(const std::string& text, const std::string& emoji) {
+    const QString line = QString::fromStdString(text);
+    const QString glyph = QString::fromStdString(emoji);
+    const qsizetype at = glyph.isEmpty() ? -1 : line.indexOf(glyph);
+    if (at < 0) {
+        queryLabel_->setTextFormat(Qt::PlainText);
+        queryLabel_->setText(line);
+        return;
+    }
+    // The text font has plain glyphs of its own for some emoji (☝, ✌) that would stand in for
+    // the colour ones.
+    queryLabel_->setTextFormat(Qt::RichText);
+    queryLabel_->setText(
+        line.left(at).toHtmlEscaped() +
+        QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
+            .arg(emojiFont(queryLabel_->font().pixelSize()).family(), glyph.toHtmlEscaped()) +
+        line.mid(at + glyph.size()).toHtmlEscaped());
 }
 
 void PickerPanel::setFooterName(const std::string& name) {
@@ -134,6 +174,10 @@ void PickerPanel::setCellChosen(IndexPath indexPath, bool chosen) {
 
 void PickerPanel::scrollCellIntoView(IndexPath indexPath) {
     collectionView_->scrollRectToVisible(collectionView_->layout().cellFrame(indexPath));
+}
+
+int PickerPanel::rowsInView() const {
+    return collectionView_->rowsInView();
 }
 
 void PickerPanel::centerOnActiveScreen() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPoint>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "picker/EmojiGridView.h"
@@ -11,8 +14,11 @@
 #include "ui/DynamicColorView.h"
 
 // The floating picker: a frameless panel above other windows with the query line, the grid,
-// the empty-state message and the footer. Its logic is the PickerController it owns.
+// the empty-state message and the footer. Its logic is the PickerController it owns. Dragging
+// its background (anywhere but a cell or the scroll bar) moves it.
 class PickerPanel final : public QWidget, private PickerView {
+    Q_DECLARE_TR_FUNCTIONS(PickerPanel)
+
 public:
     static constexpr int panelWidth = 720;
     static constexpr int panelHeight = 640;
@@ -29,14 +35,18 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void setQueryText(const std::string& text) override;
+    void setQueryText(const std::string& text, const std::string& emoji) override;
     void setFooterName(const std::string& name) override;
     void reloadGridAndScrollToTop() override;
     void setEmptyStateVisible(bool visible) override;
     void setCellChosen(IndexPath indexPath, bool chosen) override;
     void scrollCellIntoView(IndexPath indexPath) override;
+    int rowsInView() const override;
     void centerOnActiveScreen() override;
     void refreshColors() override;
     void showAndTakeKeyboard() override;
@@ -51,6 +61,8 @@ private:
     QLabel* footerHintLabel_ = nullptr;
     QLabel* emptyStateLabel_ = nullptr;
     EmojiGridView* collectionView_ = nullptr;
+    // Where the pointer holds the panel while the panel follows it itself.
+    std::optional<QPoint> dragOffset_;
     // Made last, once the views it drives exist.
     std::unique_ptr<PickerController> controller_;
 };

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::string_view chooserTitle = "Choose a Skin Tone";
-
 // A base-10 integer with an optional sign and nothing else, as a digit key types it.
 std::optional<int> wholeNumber(const std::optional<std::string>& characters) {
     if (!characters || characters->empty()) {
@@ -31,7 +29,7 @@ std::optional<int> wholeNumber(const std::optional<std::string>& characters) {
 void PickerController::presentToneChoice(const EmojiEntry& entry, Delivery action) {
     pendingToneEntry_ = entry;
     pendingToneAction_ = std::move(action);
-    GridSection chooser{std::string(chooserTitle), {}};
+    GridSection chooser{tr("Choose a Skin Tone").toStdString(), {}};
     for (const SkinTone tone : SkinTone::allCases) {
         chooser.entries.emplace_back(entry.glyph(tone), std::string(tone.displayName()),
                                      std::vector<std::string>{}, std::string(), false);
@@ -45,6 +43,10 @@ void PickerController::presentToneChoice(const EmojiEntry& entry, Delivery actio
 }
 
 void PickerController::handleToneChoiceKeyDown(const platform::KeyEvent& event) {
+    if (isNavigationKey(event.keyCode)) {
+        move(navigationTarget(event.keyCode));
+        return;
+    }
     switch (event.keyCode) {
         case platform::keyCode::returnKey:
         case platform::keyCode::keypadEnter:
@@ -54,12 +56,6 @@ void PickerController::handleToneChoiceKeyDown(const platform::KeyEvent& event) 
             return;
         case platform::keyCode::escape:
             closeToneChoice();
-            return;
-        case platform::keyCode::leftArrow:
-        case platform::keyCode::rightArrow:
-        case platform::keyCode::downArrow:
-        case platform::keyCode::upArrow:
-            move(arrowTarget(event.keyCode));
             return;
         default:
             if (const auto digit = wholeNumber(event.charactersIgnoringModifiers);

@@ -12,8 +12,9 @@ public:
     PickerView& operator=(const PickerView&) = delete;
     virtual ~PickerView() = default;
 
-    /// Replaces the whole text of the query line.
-    virtual void setQueryText(const std::string& text) = 0;
+    /// Replaces the whole text of the query line; where `emoji` (when not empty) occurs in it,
+    /// it is drawn in the colour emoji font.
+    virtual void setQueryText(const std::string& text, const std::string& emoji) = 0;
     /// Replaces the name shown in the footer.
     virtual void setFooterName(const std::string& name) = 0;
     /// Reloads every cell from the controller's sections and scrolls the grid to its top.
@@ -24,6 +25,8 @@ public:
     virtual void setCellChosen(IndexPath indexPath, bool chosen) = 0;
     /// Scrolls the grid by the least amount that shows the whole cell at `indexPath`.
     virtual void scrollCellIntoView(IndexPath indexPath) = 0;
+    /// How many whole rows of cells the grid shows at once.
+    virtual int rowsInView() const = 0;
     /// Places the panel on the screen under the pointer.
     virtual void centerOnActiveScreen() = 0;
     /// Recolours the views that follow the light or dark palette.

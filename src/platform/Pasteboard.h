@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
 
     /// Every format `selection` offers now, with its bytes; empty when it holds nothing.
     virtual PasteboardContents contents(Selection selection) const = 0;
+    /// The text `selection` holds, as a text field would paste it; nothing when it holds no
+    /// text (an image alone, or nothing at all).
+    virtual std::optional<std::string> text(Selection selection) const = 0;
     /// Makes `selection` hold `text` as plain text, offered together with the `extra` formats.
     virtual void writeText(Selection selection, const std::string& text,
                            const PasteboardContents& extra) = 0;

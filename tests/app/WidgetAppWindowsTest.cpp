@@ -78,7 +78,7 @@ TEST_F(WidgetAppWindowsTest, ThePickerShowsHidesAndHandsOnPicks) {
     EXPECT_FALSE(windows->isPicker(trayMenu()));
 
     picker->controller().keyDown({platform::keyCode::returnKey, 0, "\r"});
-    picker->controller().keyDown({platform::keyCode::c, platform::modifierFlag::command, "c"});
+    picker->controller().keyDown({platform::keyCode::c, platform::modifierFlag::control, "c"});
     EXPECT_EQ(pasted.size(), 1U);
     EXPECT_EQ(copied, pasted);
     windows->hidePicker();

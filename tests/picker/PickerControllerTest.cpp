@@ -14,7 +14,10 @@ namespace flag = platform::modifierFlag;
 // Records what the logic asked of the panel.
 class RecordingView final : public PickerView {
 public:
-    void setQueryText(const std::string& text) override { queryText = text; }
+    void setQueryText(const std::string& text, const std::string& emoji) override {
+        queryText = text;
+        queryEmoji = emoji;
+    }
     void setFooterName(const std::string& name) override { footerName = name; }
     void reloadGridAndScrollToTop() override { ++reloads; }
     void setEmptyStateVisible(bool visible) override { emptyStateVisible = visible; }
@@ -22,12 +25,14 @@ public:
         chosenChanges.push_back({indexPath, chosen});
     }
     void scrollCellIntoView(IndexPath indexPath) override { scrolledTo = indexPath; }
+    int rowsInView() const override { return rows; }
     void centerOnActiveScreen() override { ++centerings; }
     void refreshColors() override { ++colourRefreshes; }
     void showAndTakeKeyboard() override { shown = true; }
     void hideWindow() override { shown = false; }
 
     std::string queryText;
+    std::string queryEmoji;
     std::string footerName;
     int reloads = 0;
     bool emptyStateVisible = false;
@@ -36,6 +41,7 @@ public:
     int centerings = 0;
     int colourRefreshes = 0;
     bool shown = false;
+    int rows = 7;
 };
 
 KeyEvent typed(std::string characters, std::uint64_t flags = 0, std::uint16_t code = 0) {
@@ -171,12 +177,12 @@ TEST_F(PickerControllerTest, EveryQueryChangeRebuildsAndSelectsTheFirstCell) {
     EXPECT_FALSE(view_.emptyStateVisible);
 }
 
-TEST_F(PickerControllerTest, DeleteRemovesOneWholeCharacterAndCommandKeysEditTheQuery) {
+TEST_F(PickerControllerTest, DeleteRemovesOneWholeCharacter) {
     controller_.present();
     const int reloads = view_.reloads;
     key(pressed(key::deleteKey));
-    key(typed("a", flag::command, key::a));
-    EXPECT_EQ(view_.reloads, reloads) << "Delete and Command-A on an empty query change nothing";
+    key(pressed(key::deleteKey, flag::control));
+    EXPECT_EQ(view_.reloads, reloads) << "Delete and Ctrl+Backspace on an empty query do nothing";
 
     key(typed("c"));
     key(typed("\U0001F469\u200D\U0001F4BB"));
@@ -185,23 +191,113 @@ TEST_F(PickerControllerTest, DeleteRemovesOneWholeCharacterAndCommandKeysEditThe
     EXPECT_EQ(controller_.query(), "c\U0001F469\u200D\U0001F4BB");
     key(pressed(key::deleteKey));
     EXPECT_EQ(controller_.query(), "c");
-
-    key(typed("v", flag::command, key::v));
-    EXPECT_EQ(controller_.query(), "cv") << "Command-V types v";
-    key(typed("A", flag::command | flag::shift, key::a));
-    EXPECT_EQ(controller_.query(), "") << "Command-A clears, whatever the case";
-    type("cat");
-    key(pressed(key::deleteKey, flag::command));
-    EXPECT_EQ(controller_.query(), "") << "Command-Delete clears";
 }
 
-TEST_F(PickerControllerTest, ReturnEnterClickAndCommandCDeliverTheSelection) {
+TEST_F(PickerControllerTest, CtrlKeysCopyPasteAndClearButNeverType) {
+    using platform::PasteboardContents;
+    const PasteboardContents text = {{"text/plain", "face"}};
+    const PasteboardContents image = {{"image/png", "\x89PNG"}};
+    const struct {
+        const char* why;
+        std::string before;  // typed first; "zzz" finds nothing, so nothing is selected
+        PasteboardContents clipboard;
+        KeyEvent event;
+        bool handled;
+        std::string after;
+        std::vector<std::string> copied;
+    } cases[] = {
+        {"Ctrl+C copies the selection",
+         "cat",
+         {},
+         typed("c", flag::control, key::c),
+         true,
+         "cat",
+         {"\U0001F431"}},
+        {"Ctrl+C without a selection",
+         "zzz",
+         {},
+         typed("c", flag::control, key::c),
+         true,
+         "zzz",
+         {}},
+        {"Ctrl+C on a layout without Latin letters",
+         "cat",
+         {},
+         typed("\u0441", flag::control, key::c),
+         true,
+         "cat",
+         {"\U0001F431"}},
+        {"Ctrl+A clears", "cat", {}, typed("a", flag::control, key::a), true, "", {}},
+        {"Ctrl+Shift+A clears",
+         "zzz",
+         {},
+         typed("A", flag::control | flag::shift, key::a),
+         true,
+         "",
+         {}},
+        {"Ctrl+Backspace clears", "cat", {}, pressed(key::deleteKey, flag::control), true, "", {}},
+        {"Super+C types as C does", "cat", {}, typed("c", flag::command, key::c), true, "catc", {}},
+        {"Ctrl+letter", "cat", {}, typed("x", flag::control, 7), false, "cat", {}},
+        {"Ctrl+letter without a selection",
+         "zzz",
+         {},
+         typed("x", flag::control, 7),
+         false,
+         "zzz",
+         {}},
+        {"Ctrl+V appends the text",
+         "cat ",
+         text,
+         typed("v", flag::control, key::v),
+         true,
+         "cat face",
+         {}},
+        {"Ctrl+V keeps the first line",
+         "",
+         {{"text/plain", "cat\r\nface\n"}},
+         typed("v", flag::control, key::v),
+         true,
+         "cat",
+         {}},
+        {"Ctrl+V drops control characters",
+         "",
+         {{"text/plain",
+           "\tc\x1b"
+           "a\x7ft\u0085"}},
+         typed("v", flag::control, key::v),
+         true,
+         "cat",
+         {}},
+        {"Ctrl+V with an image only",
+         "cat",
+         image,
+         typed("v", flag::control, key::v),
+         true,
+         "cat",
+         {}},
+        {"Ctrl+V with nothing", "cat", {}, typed("v", flag::control, key::v), true, "cat", {}},
+    };
+    fake_.defaults.setInteger(prefs::keys::skinTone, 0);
+    for (const auto& c : cases) {
+        controller_.present();
+        type(c.before);
+        fake_.pasteboard.set(platform::Selection::clipboard, c.clipboard);
+        copied_.clear();
+        EXPECT_EQ(controller_.keyDown(c.event), c.handled) << c.why;
+        EXPECT_EQ(controller_.query(), c.after) << c.why;
+        EXPECT_EQ(view_.queryText, (c.after.empty() ? "Type to search…" : c.after) + "|") << c.why;
+        EXPECT_EQ(copied_, c.copied) << c.why;
+        EXPECT_TRUE(pasted_.empty()) << c.why;
+    }
+}
+
+TEST_F(PickerControllerTest, ReturnEnterClickAndCtrlCDeliverTheSelection) {
     fake_.defaults.setInteger(prefs::keys::skinTone, 0);
     controller_.present();
     key(pressed(key::rightArrow));
     key(pressed(key::returnKey));
     key(pressed(key::keypadEnter));
-    key(typed("c", flag::command, key::c));
+    key(typed("c", flag::control, key::c));
     controller_.handleClick(IndexPath{2, 0});
     EXPECT_EQ(pasted_, (std::vector<std::string>{"\U0001F600", "\U0001F600", "\U0001F431"}));
     EXPECT_EQ(copied_, std::vector<std::string>{"\U0001F600"});
@@ -212,15 +308,14 @@ TEST_F(PickerControllerTest, ReturnEnterClickAndCommandCDeliverTheSelection) {
     EXPECT_EQ(pasted_.size(), 3u) << "no callback, no delivery";
 }
 
-TEST_F(PickerControllerTest, WithoutResultsPicksNothingAndCommandCTypes) {
+TEST_F(PickerControllerTest, WithoutResultsPicksNothing) {
     controller_.present();
     type("zzz");
     key(pressed(key::returnKey));
     key(pressed(key::downArrow));
-    key(typed("c", flag::command, key::c));
+    key(pressed(key::end));
     EXPECT_TRUE(pasted_.empty());
-    EXPECT_TRUE(copied_.empty());
-    EXPECT_EQ(controller_.query(), "zzzc");
+    EXPECT_EQ(controller_.selectedIndexPath(), std::nullopt);
     controller_.handleClick(IndexPath{0, 0});
     EXPECT_TRUE(pasted_.empty()) << "a click that addresses no entry";
 }
@@ -246,6 +341,7 @@ TEST_F(PickerControllerTest, ChooserOpensForTheFirstTonePickAndStoresTheChoice) 
     ASSERT_TRUE(controller_.isChoosingTone());
     EXPECT_TRUE(pasted_.empty());
     EXPECT_EQ(view_.queryText, "Skin tone for " + wave);
+    EXPECT_EQ(view_.queryEmoji, wave) << "drawn in the colour emoji font";
     EXPECT_EQ(view_.footerName, "Default");
     ASSERT_EQ(controller_.sections().size(), 1u);
     EXPECT_EQ(controller_.sections()[0].title, "Choose a Skin Tone");
@@ -272,13 +368,15 @@ TEST_F(PickerControllerTest, ChooserKeysDigitsArrowsAndClicks) {
     } cases[] = {
         {{typed("1")}, wave, "1 is Default"},
         {{typed("6", 0, 88)}, "\U0001F44B\U0001F3FF", "keypad 6"},
-        {{typed("2", flag::command)}, "\U0001F44B\U0001F3FB", "Command-2 as 2"},
+        {{typed("2", flag::control)}, "\U0001F44B\U0001F3FB", "Ctrl+2 as 2"},
+        {{pressed(key::end), pressed(key::returnKey)}, "\U0001F44B\U0001F3FF", "End is Dark"},
         {{pressed(key::rightArrow), pressed(key::rightArrow), pressed(key::returnKey)},
          waveMediumLight,
          "arrows then Return"},
         {{pressed(key::leftArrow), pressed(key::keypadEnter)}, wave, "Left on Default stays"},
         {{typed("0"), typed("7"), typed("-1"), typed("a"), pressed(key::deleteKey),
-          typed("c", flag::command, key::c), pressed(key::downArrow), pressed(key::upArrow)},
+          typed("c", flag::control, key::c), typed("v", flag::control, key::v),
+          pressed(key::downArrow), pressed(key::upArrow), pressed(key::pageDown)},
          std::nullopt,
          "ignored keys"},
     };
@@ -304,9 +402,9 @@ TEST_F(PickerControllerTest, ChooserKeysDigitsArrowsAndClicks) {
     EXPECT_EQ(pasted_.back(), "\U0001F44B\U0001F3FE");
 }
 
-TEST_F(PickerControllerTest, CommandCInTheChooserCopiesTheChosenTone) {
+TEST_F(PickerControllerTest, CtrlCInTheChooserCopiesTheChosenTone) {
     controller_.present();
-    key(typed("c", flag::command, key::c));
+    key(typed("c", flag::control, key::c));
     ASSERT_TRUE(controller_.isChoosingTone());
     key(typed("3"));
     EXPECT_EQ(copied_, std::vector<std::string>{waveMediumLight});
@@ -372,6 +470,43 @@ TEST_F(PickerControllerTest, RowMovementKeepsTheColumnAcrossSections) {
         controller_.handleClick(c.from);  // selects it (and pastes it, which is not looked at)
         view_.scrolledTo.reset();
         key(pressed(c.key));
+        EXPECT_EQ(controller_.selectedIndexPath(), c.to.value_or(c.from)) << c.why;
+        EXPECT_EQ(view_.scrolledTo, c.to) << c.why << ": scrolled only when moved";
+    }
+}
+
+TEST_F(PickerControllerTest, PagingMovesByTheRowsInViewAndHomeEndGoToTheEnds) {
+    std::vector<EmojiEntry> catalogue;
+    addCategory(catalogue, "a", 15);
+    addCategory(catalogue, "b", 20);
+    addCategory(catalogue, "c", 25);
+    addCategory(catalogue, "d", 5);
+    useCatalogue(catalogue);
+    controller_.present();
+    const struct {
+        int rows;
+        IndexPath from;
+        std::uint16_t key;
+        std::optional<IndexPath> to;
+        const char* why;
+    } cases[] = {
+        {3, {0, 3}, key::pageDown, IndexPath{1, 12}, "three rows down, across a section"},
+        {3, {1, 12}, key::pageUp, IndexPath{0, 3}, "three rows up, across a section"},
+        {3, {2, 16}, key::pageDown, IndexPath{3, 4}, "stops at the last row"},
+        {3, {0, 12}, key::pageUp, IndexPath{0, 3}, "stops at the first row"},
+        {3, {3, 4}, key::pageDown, std::nullopt, "already on the last row"},
+        {3, {0, 5}, key::pageUp, std::nullopt, "already on the first row"},
+        {0, {0, 3}, key::pageDown, IndexPath{0, 12}, "a grid too short for a row pages by one"},
+        {3, {2, 16}, key::home, IndexPath{0, 0}, "Home: the first entry"},
+        {3, {0, 3}, key::end, IndexPath{3, 4}, "End: the last entry"},
+        {3, {0, 0}, key::home, std::nullopt, "Home on the first entry"},
+        {3, {3, 4}, key::end, std::nullopt, "End on the last entry"},
+    };
+    for (const auto& c : cases) {
+        view_.rows = c.rows;
+        controller_.handleClick(c.from);  // selects it (and pastes it, which is not looked at)
+        view_.scrolledTo.reset();
+        EXPECT_TRUE(controller_.keyDown(pressed(c.key))) << c.why;
         EXPECT_EQ(controller_.selectedIndexPath(), c.to.value_or(c.from)) << c.why;
         EXPECT_EQ(view_.scrolledTo, c.to) << c.why << ": scrolled only when moved";
     }

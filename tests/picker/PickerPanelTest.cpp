@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 
 #include "catalogue/EmojiDataStore.h"
 #include "picker/GridLayout.h"
@@ -39,6 +45,9 @@ protected:
             panel_.controller().keyDown(KeyEvent{0, 0, std::string(1, c)});
         }
     }
+    void press(std::uint16_t keyCode) {
+        panel_.controller().keyDown(KeyEvent{keyCode, 0, std::nullopt});
+    }
 
     platform::FakePlatform fake_;
     PickerPanel panel_{realCatalogue};
@@ -60,7 +69,7 @@ TEST_F(PickerPanelTest, ViewsSitAtTheirFrames) {
         EXPECT_EQ(frameOf(child<QWidget>(panel_, name)), frame) << name;
     }
     EXPECT_EQ(child<QLabel>(panel_, "footerHintLabel").text(),
-              QStringLiteral("↩ Paste    ⌘C Copy"));
+              QStringLiteral("↩ Paste   Ctrl+C Copy"));
     EXPECT_EQ(child<QLabel>(panel_, "emptyStateLabel").text(), QStringLiteral("No results found"));
     EXPECT_EQ(child<QLabel>(panel_, "queryLabel").text(), QStringLiteral("Type to search…|"));
     EXPECT_NEAR(child<DynamicColorView>(panel_, "background").fill().alphaF(), 0.95, 0.001);
@@ -157,6 +166,93 @@ TEST_F(PickerPanelTest, OpensThirtyPointsAboveTheCentreOfTheScreenUnderThePointe
     const QRect visible = screen->availableGeometry();
     EXPECT_EQ(panel_.geometry().center().x() + 1, visible.left() + visible.width() / 2);
     EXPECT_EQ(panel_.geometry().top() + 320 + 30, visible.top() + visible.height() / 2);
+}
+
+bool differsClearly(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())}) > 24;
+}
+
+// The rows of the scroll bar, from its top, drawn clearly apart from the grid's background
+// beside it: what a person takes for the knob.
+std::pair<int, int> visibleKnob(QWidget& panel, const QScrollBar& bar) {
+    const QImage shot = panel.grab().toImage();
+    const QPoint topLeft = bar.mapTo(&panel, QPoint(0, 0));
+    const int x = topLeft.x() + bar.width() / 2;
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < bar.height(); ++y) {
+        const QColor background = shot.pixelColor(topLeft.x() - 4, topLeft.y() + y);
+        if (differsClearly(shot.pixelColor(x, topLeft.y() + y), background)) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(PickerPanelTest, TheScrollBarKnobShowsWhereTheListIsAndHowMuchOfItShows) {
+    panel_.present();
+    const auto& grid = child<EmojiGridView>(panel_, "collectionView");
+    const QScrollBar& bar = *grid.verticalScrollBar();
+    press(platform::keyCode::end);
+    ASSERT_GT(bar.value(), 0);
+    const auto [endFirst, endLast] = visibleKnob(panel_, bar);
+    EXPECT_GT(endFirst, bar.height() / 2) << "at the end of the list the knob is at the bottom";
+    EXPECT_GE(endLast, bar.height() - 6);
+
+    type("cat");
+    EXPECT_EQ(grid.visibleRect().top(), 0);
+    const int content = grid.layout().contentHeight();
+    ASSERT_GT(content, grid.visibleRect().height()) << "the results fill more than the view";
+    const auto [first, last] = visibleKnob(panel_, bar);
+    EXPECT_LE(first, 6) << "the list shows its top, so the knob is at the top";
+    const int expectedLength = bar.height() * grid.visibleRect().height() / content;
+    EXPECT_NEAR(last - first, expectedLength, 10) << "as long as the share of the list shown";
+}
+
+TEST_F(PickerPanelTest, DraggingTheBackgroundMovesThePanelAndACellDoesNot) {
+    fake_.defaults.setInteger(prefs::keys::skinTone, 0);
+    panel_.present();
+    // Points in the panel's own coordinates, from its top-left.
+    const struct {
+        QPoint point;
+        bool moves;
+        const char* why;
+    } cases[] = {
+        {{52, 122}, false, "a cell, which picks instead"},
+        {{300, 30}, true, "the query line"},
+        {{400, 624}, true, "the footer"},
+        {{50, 70}, true, "a section title"},
+        {{88, 120}, true, "between two cells"},
+    };
+    for (const auto& c : cases) {
+        panel_.move(100, 100);
+        pasted_.clear();
+        // Through the window, which hands each press to the widget under it, as the display does.
+        QWindow* window = panel_.windowHandle();
+        const QPoint end = panel_.mapToGlobal(c.point) + QPoint(30, -20);
+        QTest::mousePress(window, Qt::LeftButton, {}, c.point);
+        QTest::mouseMove(window, window->mapFromGlobal(end));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(end));
+        EXPECT_EQ(panel_.pos(), c.moves ? QPoint(130, 80) : QPoint(100, 100)) << c.why;
+        EXPECT_EQ(pasted_.size(), c.moves ? 0u : 1u) << c.why;
+    }
+}
+
+TEST_F(PickerPanelTest, TheChoosersQueryLineDrawsItsEmojiInColour) {
+    panel_.present();
+    type("victory");  // ✌️, which the text font has a plain glyph of
+    press(platform::keyCode::returnKey);
+    ASSERT_TRUE(panel_.controller().isChoosingTone());
+    const QImage line = child<QLabel>(panel_, "queryLabel").grab().toImage();
+    int colourful = 0;
+    for (int y = 0; y < line.height(); ++y) {
+        for (int x = 0; x < line.width(); ++x) {
+            colourful += line.pixelColor(x, y).hsvSaturation() > 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(colourful, 20);
 }
 
 }  // namespace

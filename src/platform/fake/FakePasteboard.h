@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "platform/Pasteboard.h"
 #include "platform/fake/FakeCallLog.h"
@@ -15,14 +14,14 @@ public:
     explicit FakePasteboard(FakeCallLog& calls) : calls_(calls) {}
 
     PasteboardContents contents(Selection selection) const override;
+    /// The text held under `textFormat`, or nothing.
+    std::optional<std::string> text(Selection selection) const override;
     void writeText(Selection selection, const std::string& text,
                    const PasteboardContents& extra) override;
     void restore(Selection selection, const PasteboardContents& contents) override;
 
     /// Sets what `selection` holds without logging, as another program would.
     void set(Selection selection, PasteboardContents contents);
-    /// The plain text `selection` holds, or nothing.
-    std::optional<std::string> text(Selection selection) const;
 
     /// The format a plain text is held under, as the real pasteboard reports it.
     static constexpr const char* textFormat = "text/plain";

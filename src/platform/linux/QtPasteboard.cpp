@@ -45,6 +45,14 @@ PasteboardContents QtPasteboard::contents(Selection selection) const {
     return contents;
 }
 
+std::optional<std::string> QtPasteboard::text(Selection selection) const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(modeOf(selection));
+    if (data == nullptr || !data->hasText()) {
+        return std::nullopt;
+    }
+    return data->text().toStdString();
+}
+
 void QtPasteboard::writeText(Selection selection, const std::string& text,
                              const PasteboardContents& extra) {
     auto* data = new QMimeData;
