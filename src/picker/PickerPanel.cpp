@@ -1,8 +1,6 @@
 #include "picker/PickerPanel.h"
 
-#include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -181,17 +179,7 @@ int PickerPanel::rowsInView() const {
 }
 
 void PickerPanel::centerOnActiveScreen() {
-    const QPoint pointer = QCursor::pos();
-    QScreen* screen = nullptr;
-    for (QScreen* candidate : QGuiApplication::screens()) {
-        if (candidate->geometry().contains(pointer)) {
-            screen = candidate;
-            break;
-        }
-    }
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
+    const QScreen* screen = screenUnderPointer();
     if (screen == nullptr) {
         return;
     }
