@@ -15,11 +15,6 @@ constexpr int swatchSpacing = 12;
 constexpr int swatchCount = static_cast<int>(SkinTone::allCases.size());
 constexpr int swatchRowWidth = swatchCount * swatchSize + (swatchCount - 1) * swatchSpacing;
 
-QString displayNameOf(SkinTone tone) {
-    const std::string_view name = tone.displayName();
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 }  // namespace
 
 QString SettingsWindow::handGlyph(SkinTone tone) {
@@ -35,13 +30,13 @@ QWidget* SettingsWindow::buildSkinToneView() {
     page->setObjectName("skinTonePage");
     const int width = page->width();
 
-    auto* heading = makeLabel(QStringLiteral("Default Skin Tone"), systemFont(15, QFont::Bold),
-                              Qt::AlignLeft, page);
+    auto* heading =
+        makeLabel(tr("Default Skin Tone"), systemFont(15, QFont::Bold), Qt::AlignLeft, page);
     heading->setObjectName("heading");
     place(*heading, Frame{24, 244, width - 48, 20});
 
     auto* description =
-        makeWrappingLabel(QStringLiteral("Applied automatically to every emoji that supports one."),
+        makeWrappingLabel(tr("Applied automatically to every emoji that supports one."),
                           systemFont(12), Qt::AlignLeft, page);
     description->setObjectName("description");
     placeWrapping(*description, Frame{24, 218, width - 48, 18});
@@ -66,8 +61,7 @@ QWidget* SettingsWindow::buildSkinToneView() {
         x += swatchSize + swatchSpacing;
     }
 
-    toneSelectionLabel_ =
-        makeLabel(displayNameOf(selected), systemFont(12), Qt::AlignHCenter, page);
+    toneSelectionLabel_ = makeLabel(skinToneName(selected), systemFont(12), Qt::AlignHCenter, page);
     toneSelectionLabel_->setObjectName("toneSelection");
     place(*toneSelectionLabel_, Frame{24, 128, width - 48, 16});
     addSecondaryText(*toneSelectionLabel_);
@@ -76,7 +70,7 @@ QWidget* SettingsWindow::buildSkinToneView() {
 
 void SettingsWindow::selectTone(SkinTone tone) {
     SkinToneSettings::save(tone);
-    toneSelectionLabel_->setText(displayNameOf(tone));
+    toneSelectionLabel_->setText(skinToneName(tone));
     for (SkinToneSwatchView* swatch : toneSwatches_) {
         swatch->isSelected = swatch->tone() == tone;
         swatch->updateAppearance();
