@@ -18,6 +18,7 @@
 #include "shortcut/HotkeyRecorderPanel.h"
 #include "support/Child.h"
 #include "windows/SettingsWindow.h"
+#include "windows/ShortcutField.h"
 #include "windows/WelcomeWindow.h"
 
 namespace {
@@ -208,10 +209,12 @@ TEST_F(WidgetAppWindowsTest, OurWindowsAnswerTheMenuKeysAndSettingsAndPermission
                              .changeShortcut = [] {},
                              .openSettings = [&chosen] { chosen.emplace_back("settings"); },
                              .allowPasting = [] {}});
+    // A key pressed in `window` reaches its focused view first, as the window system delivers it.
     const auto press = [](QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, key, modifiers);
+        QTest::keyClick(window.focusWidget() != nullptr ? window.focusWidget() : &window, key,
+                        modifiers);
     };
     // Ctrl+, opens the settings and Ctrl+Q quits from inside `window`.
     const auto expectMenuKeys = [&](QWidget& window, const char* name) {
@@ -233,9 +236,11 @@ TEST_F(WidgetAppWindowsTest, OurWindowsAnswerTheMenuKeysAndSettingsAndPermission
     windows->openWelcome([](std::optional<Hotkey>) {});
     auto* welcome = topLevel<WelcomeWindow>("welcomeWindow");
     ASSERT_NE(welcome, nullptr);
-    press(*welcome, Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_TRUE(welcome->isVisible())
-        << "Escape only ends the recording that the window opens with";
+    platform.calls.clear();
+    press(*welcome, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(platform.calls.empty()) << "the recording field takes every key";
+    child<ShortcutField>(*welcome, "shortcutField").keyDown({platform::keyCode::escape, 0, "\x1b"});
+    EXPECT_TRUE(welcome->isVisible()) << "Escape only ends the recording";
     expectMenuKeys(*welcome, "welcome window");
     welcome->close();
     settle();

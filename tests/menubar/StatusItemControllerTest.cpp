@@ -200,7 +200,7 @@ TEST_F(StatusItemControllerTest, TheAboutBoxClosesWithTheCloseKeysAndAnswersTheM
          {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
         SCOPED_TRACE(QKeySequence(close).toString().toStdString());
         QMessageBox& about = openAbout();
-        QTest::keyClick(&about, close.key(), close.keyboardModifiers());
+        QTest::keyClick(about.focusWidget(), close.key(), close.keyboardModifiers());
         EXPECT_FALSE(about.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(aboutBoxes().empty());
@@ -208,8 +208,8 @@ TEST_F(StatusItemControllerTest, TheAboutBoxClosesWithTheCloseKeysAndAnswersTheM
 
     QMessageBox& about = openAbout();
     platform.calls.clear();
-    QTest::keyClick(&about, Qt::Key_Comma, Qt::ControlModifier);
-    QTest::keyClick(&about, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(about.focusWidget(), Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(about.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(fired, Calls{"open settings"});
     EXPECT_EQ(platform.calls, Calls{"terminate"});
     about.close();
