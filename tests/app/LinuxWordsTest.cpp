@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "app/AppDelegate.h"
 #include "app/WidgetAppWindows.h"
 #include "menubar/StatusItemController.h"
+#include "paste/PastePermissionPrompt.h"
 #include "picker/PickerPanel.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
@@ -116,13 +118,15 @@ std::vector<ShownText> shownTexts() {
     return texts;
 }
 
+/// The words and symbols of macOS that no text of ours may show.
+const QRegularExpression macWords(
+    QStringLiteral("⌘|⌥|⌃|\\bMac\\b|macOS|Privacy & Security|Accessibility"),
+    QRegularExpression::CaseInsensitiveOption);
+
 /// Fails for every shown text that speaks of macOS, and unless each of `expected` is shown, so
 /// that a walk that missed its state cannot pass.
 void expectLinuxWords(const std::string& state, const std::vector<QString>& expected) {
     SCOPED_TRACE(state);
-    static const QRegularExpression macWords(
-        QStringLiteral("⌘|⌥|⌃|\\bMac\\b|macOS|Privacy & Security|Accessibility"),
-        QRegularExpression::CaseInsensitiveOption);
     const std::vector<ShownText> texts = shownTexts();
     std::vector<QString> all;
     for (const auto& [where, text] : texts) {
@@ -350,6 +354,20 @@ TEST_F(LinuxWordsTest, TheTrayMenuInEveryStateAndTheAboutBox) {
                          {"An emoji picker in the system tray: press the shortcut, type a name, "
                           "and the emoji is pasted where you were typing."});
     }
+}
+
+TEST_F(LinuxWordsTest, TheHelpPageSpeaksLinuxAndNamesWhatTheProgramShows) {
+    QFile file(QStringLiteral(ZEMBRIL_SOURCE_DIR "/resources/help/allow-pasting.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(macWords.match(page).hasMatch()) << macWords.match(page).captured().toStdString();
+
+    prefs::setPastePermissionRequested();
+    setPastePermission(platform, State::needsAccessibility);
+    EXPECT_TRUE(
+        page.contains(PastePermissionPrompt::forState(State::needsAccessibility).buttonTitle))
+        << "the button that opens the page";
+    EXPECT_TRUE(page.contains("Ctrl+Shift+V")) << "the copy notice's key in a terminal";
 }
 
 }  // namespace
