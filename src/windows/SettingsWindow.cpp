@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <algorithm>
 
 #include "paste/PastePermissionMonitor.h"
 #include "ui/CloseKeys.h"
@@ -78,6 +79,16 @@ void SettingsWindow::select(SettingsSection section) {
     for (const auto& [key, page] : sectionViews_) {
         page->setVisible(key == section);
     }
+}
+
+void SettingsWindow::layOutPages() {
+    int height = windowHeight;
+    for (const std::optional<GrowingFrames>* frames : {&skinToneFrames_, &pastingFrames_}) {
+        if (frames->has_value()) {
+            height = std::max(height, (*frames)->place());
+        }
+    }
+    setHeight(height);
 }
 
 void SettingsWindow::setHeight(int height) {

@@ -58,9 +58,9 @@ private:
     QWidget* buildPastingView();
     void selectTone(SkinTone tone);
     void applyPasteState(PastePermission::State state);
-    /// Places the pasting page's views for the texts they show, the window as tall as the
-    /// page needs.
-    void layOutPastingPage();
+    /// Places the pages' views for the texts they show, the window as tall as the taller page
+    /// needs.
+    void layOutPages();
     /// Makes the window, its sidebar and its pages `height` points tall.
     void setHeight(int height);
     void pasteButtonClicked();
@@ -80,6 +80,7 @@ private:
     PastePermissionStatusView* pasteStatusView_ = nullptr;
     QPushButton* pasteButton_ = nullptr;
     QLabel* pasteHint_ = nullptr;
+    std::optional<GrowingFrames> skinToneFrames_;
     std::optional<GrowingFrames> pastingFrames_;
     PastePermission::State pasteState_ = PastePermission::State::needsAccessibility;
     std::unique_ptr<PastePermissionMonitor> pasteMonitor_;

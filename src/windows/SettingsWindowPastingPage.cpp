@@ -70,11 +70,7 @@ void SettingsWindow::applyPasteState(State state) {
     const bool needsAction = prompt.action != PastePermissionPrompt::Action::finish;
     pasteButton_->setVisible(needsAction);
     pasteHint_->setVisible(needsAction);
-    layOutPastingPage();
-}
-
-void SettingsWindow::layOutPastingPage() {
-    setHeight(std::max(windowHeight, pastingFrames_->place()));
+    layOutPages();
     // A hidden window gets no resize events yet: the row is laid out for its frame now.
     pasteStatusView_->layOut();
 }

@@ -29,17 +29,18 @@ QWidget* SettingsWindow::buildSkinToneView() {
     QWidget* page = makePage();
     page->setObjectName("skinTonePage");
     const int width = page->width();
+    skinToneFrames_.emplace(page->height());
 
     auto* heading =
         makeLabel(tr("Default Skin Tone"), systemFont(15, QFont::Bold), Qt::AlignLeft, page);
     heading->setObjectName("heading");
-    place(*heading, Frame{24, 244, width - 48, 20});
+    skinToneFrames_->add(*heading, Frame{24, 244, width - 48, 20});
 
     auto* description =
         makeWrappingLabel(tr("Applied automatically to every emoji that supports one."),
                           systemFont(12), Qt::AlignLeft, page);
     description->setObjectName("description");
-    placeWrapping(*description, Frame{24, 218, width - 48, 18});
+    skinToneFrames_->addWrapping(*description, Frame{24, 218, width - 48, 18});
     addSecondaryText(*description);
 
     const SkinTone selected = SkinToneSettings::saved().value_or(SkinTone::none);
@@ -48,8 +49,9 @@ QWidget* SettingsWindow::buildSkinToneView() {
     int x = (width - swatchRowWidth) / 2;
     QPointer<SettingsWindow> window(this);
     for (const SkinTone tone : SkinTone::allCases) {
-        auto* swatch = new SkinToneSwatchView(tone, handGlyph(tone),
-                                              Frame{x, 158, swatchSize, swatchSize}, page);
+        const Frame frame{x, 158, swatchSize, swatchSize};
+        auto* swatch = new SkinToneSwatchView(tone, handGlyph(tone), frame, page);
+        skinToneFrames_->add(*swatch, frame);
         swatch->isSelected = tone == selected;
         swatch->updateAppearance();
         swatch->onSelect = [window](SkinTone chosen) {
@@ -63,7 +65,7 @@ QWidget* SettingsWindow::buildSkinToneView() {
 
     toneSelectionLabel_ = makeLabel(skinToneName(selected), systemFont(12), Qt::AlignHCenter, page);
     toneSelectionLabel_->setObjectName("toneSelection");
-    place(*toneSelectionLabel_, Frame{24, 128, width - 48, 16});
+    skinToneFrames_->add(*toneSelectionLabel_, Frame{24, 128, width - 48, 16});
     addSecondaryText(*toneSelectionLabel_);
     return page;
 }

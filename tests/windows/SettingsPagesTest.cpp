@@ -223,6 +223,16 @@ TEST_F(SettingsPagesTest, LongerTextsGrowThePageAndTheWindowInsteadOfBeingCutOff
     EXPECT_EQ(child<QWidget>(window, "pastingRow").y(), 56 + 34)
         << "the sidebar stays where it was, from the top";
     saveRender(window, "settings-pasting-long-texts");
+
+    showPage(window, "skinToneRow");
+    const auto& skinTonePage = child<QWidget>(window, "skinTonePage");
+    const QLabel& description = child<QLabel>(skinTonePage, "description");
+    EXPECT_EQ(description.height(), description.heightForWidth(361));
+    for (const SkinToneSwatchView* shown : swatches(window)) {
+        EXPECT_GE(shown->y(), description.geometry().bottom() + 1 + 8)
+            << "the swatches move under the grown description";
+    }
+    saveRender(window, "settings-skin-tone-long-texts");
 }
 
 TEST_F(SettingsPagesTest, PastingPageShowsEachState) {
