@@ -9,6 +9,7 @@
 
 #include "WindowsTestSupport.h"
 #include "paste/PastePermissionMonitor.h"
+#include "paste/PastePermissionPrompt.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/StoredPreferences.h"
 #include "support/Child.h"
@@ -266,8 +267,12 @@ TEST_F(SettingsPagesTest, PastingPageShowsEachState) {
         EXPECT_EQ(window.pasteState(), state);
         EXPECT_EQ(child<QLabel>(child<QWidget>(window, "pasteStatus"), "textLabel").text(), status);
         EXPECT_EQ(child<QPushButton>(window, "pasteButton").isVisible(), button != nullptr);
+        EXPECT_EQ(child<QLabel>(window, "pasteHint").isVisible(), button != nullptr)
+            << "what stands in the way shows while something is left to do";
         if (button != nullptr) {
             EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), button);
+            EXPECT_EQ(child<QLabel>(window, "pasteHint").text(),
+                      PastePermissionPrompt::forState(state).hint);
         }
         saveRender(window, QString("settings-pasting-") + name);
     }
