@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include "app/AppWindows.h"
 #include "app/TimingLog.h"
@@ -8,6 +9,7 @@
 #include "catalogue/RecentsStore.h"
 #include "paste/Paste.h"
 #include "paste/PastePermission.h"
+#include "paste/TerminalWindows.h"
 #include "platform/Pasteboard.h"
 #include "platform/Platform.h"
 #include "shortcut/Hotkey.h"
@@ -23,6 +25,17 @@ constexpr auto copyNoticeDuration = 5s;
 // Longer than the copy notice: the user has to act on it, and may be looking elsewhere while
 // the program starts.
 constexpr auto refusedShortcutNoticeDuration = 8s;
+
+// The copy notice's title, naming the keys that paste in `target`: terminals take Ctrl+V as a
+// character of their own and paste with Ctrl+Shift+V.
+std::string copyNoticeTitle(const std::string& emoji,
+                            const std::optional<platform::TargetWindow>& target) {
+    const QString title =
+        target && TerminalWindows::contains(*target)
+            ? QCoreApplication::translate("AppDelegate", "Copied %1 — paste it with Ctrl+Shift+V")
+            : QCoreApplication::translate("AppDelegate", "Copied %1 — paste it with Ctrl+V");
+    return title.arg(QString::fromStdString(emoji)).toStdString();
+}
 
 }  // namespace
 
@@ -92,7 +105,9 @@ void AppDelegate::handlePaste(const std::string& emoji) {
     }
     copyToClipboard(emoji, target);
     windows_.showNotice(
-        "Copied " + emoji + " — paste it with ⌘V", "Click to let Zembril paste for you",
+        copyNoticeTitle(emoji, target),
+        QCoreApplication::translate("AppDelegate", "Click to let Zembril paste for you")
+            .toStdString(),
         copyNoticeDuration,
         weakly(this, [](AppDelegate& self) { self.presentPermissionWindow(false); }));
 }

@@ -2,35 +2,40 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
 namespace {
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+                            translated("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+                               translated("Show the version and exit.")};
     QCommandLineOption toggle{QStringLiteral("toggle"),
-                              QStringLiteral("Open the picker, or close it when it is open. "
-                                             "Starts Zembril when it is not running.")};
+                              translated("Open the picker, or close it when it is open. "
+                                         "Starts Zembril when it is not running.")};
     QCommandLineOption settings{QStringLiteral("settings"),
-                                QStringLiteral("Open the settings. Starts Zembril when it is not "
-                                               "running.")};
-    QCommandLineOption quit{QStringLiteral("quit"), QStringLiteral("End the running Zembril.")};
+                                translated("Open the settings. Starts Zembril when it is not "
+                                           "running.")};
+    QCommandLineOption quit{QStringLiteral("quit"), translated("End the running Zembril.")};
     QCommandLineOption verbose{QStringLiteral("verbose"),
-                               QStringLiteral("Also print warnings and errors on the terminal "
-                                              "(they always go to the log).")};
+                               translated("Also print warnings and errors on the terminal "
+                                          "(they always go to the log).")};
 };
 
 // Qt's own help and version options would bring --help-all, which lists the options of Qt's
 // application object; those are not read here, so they are not offered either.
 void configure(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription(
-        QStringLiteral("An emoji picker in the system tray. Its global shortcut opens a picker\n"
-                       "over the application you are typing in; type to search, and Return\n"
-                       "pastes the emoji there."));
+        translated("An emoji picker in the system tray. Its global shortcut opens a picker\n"
+                   "over the application you are typing in; type to search, and Return\n"
+                   "pastes the emoji there."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions({options.help, options.version, options.toggle, options.settings,
                        options.quit, options.verbose});
@@ -49,8 +54,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return command;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        command.error = "Unexpected argument '" +
-                        parser.positionalArguments().constFirst().toStdString() + "'.";
+        command.error = translated("Unexpected argument '%1'.")
+                            .arg(parser.positionalArguments().constFirst())
+                            .toStdString();
         return command;
     }
     command.verbose = parser.isSet(options.verbose);
@@ -76,7 +82,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (chosen > 1) {
         command.action = CommandLine::Action::start;
-        command.error = "--toggle, --settings and --quit cannot be combined.";
+        command.error =
+            translated("--toggle, --settings and --quit cannot be combined.").toStdString();
     }
     return command;
 }
@@ -88,6 +95,6 @@ std::string commandLineHelp() {
     // Without an application object Qt cannot name the program in its usage line.
     QString text = parser.helpText();
     text.replace(0, text.indexOf(QLatin1Char('\n')),
-                 QStringLiteral("Usage: zembril [--toggle | --settings | --quit] [--verbose]"));
+                 translated("Usage: zembril [--toggle | --settings | --quit] [--verbose]"));
     return text.toStdString();
 }

@@ -37,6 +37,7 @@ void WidgetAppWindows::makePicker(Pick onPaste, Pick onCopy) {
     picker_->setObjectName("picker");
     picker_->controller().onPaste = std::move(onPaste);
     picker_->controller().onCopy = std::move(onCopy);
+    answerMenuKeys(*picker_);
 }
 
 bool WidgetAppWindows::isPickerVisible() const {
@@ -56,6 +57,9 @@ void WidgetAppWindows::makeStatusItem(const std::optional<std::string>& shortcut
     statusItem_ = std::make_unique<StatusItemController>(
         shortcut, std::move(actions.openPicker), std::move(actions.changeShortcut),
         std::move(actions.openSettings), std::move(actions.allowPasting));
+    if (picker_) {
+        answerMenuKeys(*picker_);
+    }
 }
 
 void WidgetAppWindows::showShortcutInMenu(const std::string& shortcut) {
@@ -74,6 +78,7 @@ void WidgetAppWindows::showNotice(const std::string& title, const std::string& d
 void WidgetAppWindows::openWelcome(TakeHotkey take, ShortcutChosen done) {
     welcome_ = std::make_unique<WelcomeWindow>();
     welcome_->setObjectName("welcomeWindow");
+    answerMenuKeys(*welcome_);
     welcome_->present(std::move(take), droppingFirst(welcome_, std::move(done)));
 }
 
@@ -90,6 +95,7 @@ void WidgetAppWindows::openPermissionWindow(bool isOnboarding, std::function<voi
                                             std::function<void()> onClose) {
     permissionWindow_ = std::make_unique<PermissionWindow>(isOnboarding);
     permissionWindow_->setObjectName("permissionWindow");
+    answerMenuKeys(*permissionWindow_);
     permissionWindow_->onRestart = std::move(onRestart);
     permissionWindow_->onClose = droppingFirst(permissionWindow_, std::move(onClose));
     permissionWindow_->present();
@@ -105,11 +111,18 @@ void WidgetAppWindows::showSettings(std::function<void()> onRestart) {
     if (!settings_) {
         settings_ = std::make_unique<SettingsWindow>();
         settings_->setObjectName("settingsWindow");
+        answerMenuKeys(*settings_);
     }
     settings_->onRestart = std::move(onRestart);
     settings_->center();
     settings_->showAndActivate();
     settings_->pasteMonitor().start();
+}
+
+void WidgetAppWindows::answerMenuKeys(QWidget& window) const {
+    if (statusItem_) {
+        window.addActions(statusItem_->keyedActions());
+    }
 }
 
 bool WidgetAppWindows::isPicker(const QObject* object) const {

@@ -9,6 +9,7 @@ class NoticePanel;
 class PermissionWindow;
 class PickerPanel;
 class QObject;
+class QWidget;
 class SettingsWindow;
 class StatusItemController;
 class WelcomeWindow;
@@ -43,6 +44,10 @@ public:
     bool isPicker(const QObject* object) const;
 
 private:
+    /// Lets `window` answer the tray menu's keys (Ctrl+, and Ctrl+Q), as a window answers its
+    /// own menu's keys.
+    void answerMenuKeys(QWidget& window) const;
+
     std::unique_ptr<PickerPanel> picker_;
     std::unique_ptr<StatusItemController> statusItem_;
     std::unique_ptr<NoticePanel> notice_;

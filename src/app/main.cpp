@@ -45,6 +45,10 @@ QStringList argumentsFrom(int argc, char** argv) {
     return arguments;
 }
 
+std::string translated(const char* text) {
+    return QCoreApplication::translate("main", text).toStdString();
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "zembril: %s\n", message.c_str());
     return failureStatus;
@@ -73,12 +77,12 @@ int quitRunningInstance(int argc, char** argv) {
         case Outcome::delivered:
             return 0;
         case Outcome::notRunning:
-            return fail("Zembril is not running.");
+            return fail(translated("Zembril is not running."));
         case Outcome::claimed:
         case Outcome::noAnswer:
             break;
     }
-    return fail("the running Zembril did not answer.");
+    return fail(translated("the running Zembril did not answer."));
 }
 
 void setApplicationIcon() {
@@ -122,7 +126,7 @@ int runTrayUtility(int argc, char** argv, Request request) {
         case Outcome::notRunning:
             return 0;
         case Outcome::noAnswer:
-            return fail("another Zembril is running but did not answer.");
+            return fail(translated("another Zembril is running but did not answer."));
     }
     setApplicationIcon();
 
@@ -150,8 +154,8 @@ int runTrayUtility(int argc, char** argv, Request request) {
 int main(int argc, char** argv) {
     const CommandLine command = parseCommandLine(argumentsFrom(argc, argv));
     if (!command.error.empty()) {
-        std::fprintf(stderr, "zembril: %s\nTry 'zembril --help' for more information.\n",
-                     command.error.c_str());
+        std::fprintf(stderr, "zembril: %s\n%s\n", command.error.c_str(),
+                     translated("Try 'zembril --help' for more information.").c_str());
         return usageStatus;
     }
     if (command.action == CommandLine::Action::help) {

@@ -1,5 +1,6 @@
 #include "menubar/NoticePanel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -60,7 +61,7 @@ NoticePanel::NoticePanel()
       fade_(this, "windowOpacity") {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setWindowTitle(QStringLiteral("Zembril"));
+    setWindowTitle(QCoreApplication::translate("NoticePanel", "Zembril"));
     setFixedSize(panelWidth, panelHeight);
     // No compositor is needed for the rounded corners: the window itself has that shape.
     QPainterPath outline;

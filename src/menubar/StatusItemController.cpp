@@ -9,6 +9,7 @@
 
 #include "Version.h"
 #include "menubar/StatusIcon.h"
+#include "ui/CloseKeys.h"
 #include "ui/SymbolImage.h"
 
 namespace {
@@ -51,7 +52,7 @@ StatusItemController::StatusItemController(const std::optional<std::string>& dis
 
     trayIcon_->setObjectName("trayIcon");
     trayIcon_->setIcon(statusIcon(QApplication::palette()));
-    trayIcon_->setToolTip(QStringLiteral("Zembril"));
+    trayIcon_->setToolTip(tr("Zembril"));
     trayIcon_->setContextMenu(menu_.get());
     // A click of either button opens the menu, as the right button does on its own.
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
@@ -85,6 +86,16 @@ void StatusItemController::addActions() {
     if (!warning.isNull()) {
         actions_.front()->setIcon(QIcon(warning));
     }
+}
+
+QList<QAction*> StatusItemController::keyedActions() const {
+    QList<QAction*> keyed;
+    for (QAction* action : actions_) {
+        if (!action->shortcut().isEmpty()) {
+            keyed.append(action);
+        }
+    }
+    return keyed;
 }
 
 void StatusItemController::updateShortcutTitle(const std::optional<std::string>& displayString) {
@@ -139,17 +150,19 @@ void StatusItemController::showAbout() {
         aboutBox_ = new QMessageBox();
         aboutBox_->setObjectName("aboutBox");
         aboutBox_->setAttribute(Qt::WA_DeleteOnClose);
-        aboutBox_->setWindowTitle(QStringLiteral("About Zembril"));
+        aboutBox_->setWindowTitle(tr("About Zembril"));
         aboutBox_->setTextFormat(Qt::RichText);
-        aboutBox_->setText(QStringLiteral("<b>Zembril</b><br>Version ") +
-                           QString::fromLatin1(zembrilVersion));
-        aboutBox_->setInformativeText(QStringLiteral(
-            "An emoji picker in the system tray: press the shortcut, type a name, and the emoji "
-            "is pasted where you were typing."));
+        aboutBox_->setText(
+            tr("<b>Zembril</b><br>Version %1").arg(QString::fromLatin1(zembrilVersion)));
+        aboutBox_->setInformativeText(
+            tr("An emoji picker in the system tray: press the shortcut, type a name, and the "
+               "emoji is pasted where you were typing."));
         aboutBox_->setIconPixmap(
             statusIcon(aboutBox_->palette())
                 .pixmap(QSize(aboutIconSize, aboutIconSize), aboutBox_->devicePixelRatioF()));
         aboutBox_->setStandardButtons(QMessageBox::Ok);
+        closeOnCloseKeys(*aboutBox_);
+        aboutBox_->addActions(keyedActions());
     }
     // Not modal: the tray and the global shortcut keep working while it is open.
     aboutBox_->show();

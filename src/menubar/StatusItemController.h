@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QList>
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
@@ -17,6 +19,8 @@
 // The program's item in the system tray and its menu: the user's permanent way in. Without a
 // tray on the desktop the item stays unseen and everything else goes on working.
 class StatusItemController final : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(StatusItemController)
+
 public:
     StatusItemController(const std::optional<std::string>& displayString,
                          std::function<void()> onOpenPicker, std::function<void()> onChangeShortcut,
@@ -26,6 +30,9 @@ public:
 
     /// Retitles the shortcut entry for the shortcut shown as `displayString`, or none.
     void updateShortcutTitle(const std::optional<std::string>& displayString);
+    /// The entries chosen with a key (Settings…, Quit). Added to another window of ours, they
+    /// answer their keys there too: the tray menu is never the active window.
+    QList<QAction*> keyedActions() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

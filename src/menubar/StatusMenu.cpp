@@ -22,17 +22,17 @@ StatusMenu::StatusMenu(const std::optional<std::string>& displayString,
                        std::function<void()> onOpenPicker, std::function<void()> onChangeShortcut,
                        std::function<void()> onOpenSettings, std::function<void()> onAllowPasting)
     : entries_{
-          {.kind = Kind::allowPasting, .title = "Allow Pasting…"},
+          {.kind = Kind::allowPasting, .title = tr("Allow Pasting…").toStdString()},
           {.kind = Kind::allowPastingSeparator},
-          {.kind = Kind::openPicker, .title = "Open Zembril"},
+          {.kind = Kind::openPicker, .title = tr("Open Zembril").toStdString()},
           {.kind = Kind::separator},
           {.kind = Kind::changeShortcut},
-          {.kind = Kind::settings, .title = "Settings…", .keyEquivalent = ","},
-          {.kind = Kind::launchAtLogin, .title = "Launch at Login", .checkable = true},
+          {.kind = Kind::settings, .title = tr("Settings…").toStdString(), .keyEquivalent = ","},
+          {.kind = Kind::launchAtLogin, .title = tr("Launch at Login").toStdString(), .checkable = true},
           {.kind = Kind::separator},
-          {.kind = Kind::about, .title = "About Zembril"},
+          {.kind = Kind::about, .title = tr("About Zembril").toStdString()},
           {.kind = Kind::separator},
-          {.kind = Kind::quit, .title = "Quit", .keyEquivalent = "q"},
+          {.kind = Kind::quit, .title = tr("Quit").toStdString(), .keyEquivalent = "q"},
       },
       onOpenPicker_(std::move(onOpenPicker)),
       onChangeShortcut_(std::move(onChangeShortcut)),
@@ -55,7 +55,9 @@ StatusMenuEntry& StatusMenu::mutableEntry(Kind kind) {
 
 void StatusMenu::updateShortcutTitle(const std::optional<std::string>& displayString) {
     mutableEntry(Kind::changeShortcut).title =
-        displayString ? "Change Shortcut (" + *displayString + ")…" : "Set Shortcut…";
+        (displayString ? tr("Change Shortcut (%1)…").arg(QString::fromStdString(*displayString))
+                       : tr("Set Shortcut…"))
+            .toStdString();
 }
 
 void StatusMenu::menuWillOpen() {

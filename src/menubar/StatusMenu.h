@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -39,6 +40,8 @@ struct StatusMenuEntry {
 // The status item's menu as data, and what its entries do. The view shows the entries in order
 // and reads them again after every call that may change them.
 class StatusMenu {
+    Q_DECLARE_TR_FUNCTIONS(StatusMenu)
+
 public:
     /// The menu for the shortcut shown as `displayString` (none when no shortcut is stored),
     /// with the actions of the open-picker, shortcut, settings and allow-pasting entries.

@@ -1,6 +1,26 @@
 #include "paste/PastePermissionPrompt.h"
 
+#include "platform/Platform.h"
 #include "prefs/StoredPreferences.h"
+
+namespace {
+
+// What keeps this session from letting Zembril type, and what the user can do about it.
+QString obstacleHint() {
+    switch (platform::inputAccess().obstacle()) {
+        case platform::InputObstacle::waylandSession:
+            return PastePermissionPrompt::tr(
+                "Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji "
+                "are copied. To have them pasted for you, log in to an X11 session.");
+        case platform::InputObstacle::missingXTest:
+            break;
+    }
+    return PastePermissionPrompt::tr(
+        "This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on "
+        "in the X server’s settings; until then, picked emoji are copied.");
+}
+
+}  // namespace
 
 PastePermissionPrompt PastePermissionPrompt::forState(PastePermission::State state) {
     using PastePermission::State;
@@ -8,9 +28,9 @@ PastePermissionPrompt PastePermissionPrompt::forState(PastePermission::State sta
         case State::granted:
             return {.statusSymbol = "checkmark.circle.fill",
                     .statusTone = StatusTone::success,
-                    .statusText = "Zembril can paste",
-                    .buttonTitle = "Done",
-                    .hint = "You’re all set.",
+                    .statusText = tr("Zembril can paste"),
+                    .buttonTitle = tr("Done"),
+                    .hint = tr("You’re all set."),
                     .offersSkip = false,
                     .action = Action::finish};
         case State::needsAccessibility:
@@ -18,21 +38,19 @@ PastePermissionPrompt PastePermissionPrompt::forState(PastePermission::State sta
         case State::needsRestart:
             return {.statusSymbol = "arrow.clockwise.circle.fill",
                     .statusTone = StatusTone::attention,
-                    .statusText = "Almost there: restart Zembril to finish",
-                    .buttonTitle = "Restart Zembril",
-                    .hint = "macOS applies the change the next time Zembril starts.",
+                    .statusText = tr("Almost there: restart Zembril to finish"),
+                    .buttonTitle = tr("Restart Zembril"),
+                    .hint = tr("The change takes effect the next time Zembril starts."),
                     .offersSkip = true,
                     .action = Action::restart};
     }
     // Before the user first asked, the button asks; after, it opens the help page.
-    const bool asked = prefs::pastePermissionRequested();
     return {.statusSymbol = "circle",
             .statusTone = StatusTone::neutral,
-            .statusText = "Not allowed yet",
-            .buttonTitle = asked ? "Open Privacy & Security" : "Allow Pasting…",
-            .hint = asked ? "Turn on Zembril under Privacy & Security → Accessibility. Not listed? "
-                            "Click + and add Zembril from Applications."
-                          : "macOS will ask you to confirm.",
+            .statusText = tr("Not allowed yet"),
+            .buttonTitle = prefs::pastePermissionRequested() ? tr("Show How to Allow Pasting")
+                                                             : tr("Allow Pasting…"),
+            .hint = obstacleHint(),
             .offersSkip = true,
             .action = Action::requestAccess};
 }

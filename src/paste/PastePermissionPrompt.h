@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
 #include <string>
 
 #include "paste/PastePermission.h"
@@ -9,6 +11,9 @@
 // permission window and the settings' pasting page both draw from it, so they can never say
 // different things.
 struct PastePermissionPrompt {
+    Q_DECLARE_TR_FUNCTIONS(PastePermissionPrompt)
+
+public:
     /// What the prompt's button does.
     enum class Action {
         /// Nothing is left to do: the window is done.
@@ -19,10 +24,11 @@ struct PastePermissionPrompt {
 
     std::string statusSymbol;
     StatusTone statusTone = StatusTone::neutral;
-    std::string statusText;
+    QString statusText;
     /// The button's title, as plain text.
-    std::string buttonTitle;
-    std::string hint;
+    QString buttonTitle;
+    /// What stands in the way on this session and what the user can do, or that all is set.
+    QString hint;
     /// Whether the user may go on without the permission.
     bool offersSkip = false;
     Action action = Action::finish;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "paste/PastePermissionPrompt.h"
+#include "ui/CloseKeys.h"
 #include "ui/Frame.h"
 #include "ui/PastePermissionStatusView.h"
 #include "ui/WindowLook.h"
@@ -21,6 +22,10 @@ constexpr int windowWidth = 420;
 constexpr int windowHeight = 402;
 constexpr int stepLineHeight = 20;
 
+int designHeight(bool isOnboarding) {
+    return windowHeight + (isOnboarding ? stepLineHeight : 0);
+}
+
 QLabel* makeCentredLabel(const QString& text, int pixelSize, QFont::Weight weight, bool wraps,
                          QWidget* parent) {
     const QFont font = systemFont(pixelSize, weight);
@@ -30,8 +35,8 @@ QLabel* makeCentredLabel(const QString& text, int pixelSize, QFont::Weight weigh
 
 }  // namespace
 
-PermissionWindow::PermissionWindow(bool isOnboarding) {
-    const int height = windowHeight + (isOnboarding ? stepLineHeight : 0);
+PermissionWindow::PermissionWindow(bool isOnboarding) : frames_(designHeight(isOnboarding)) {
+    const int height = designHeight(isOnboarding);
     setFixedSize(windowWidth, height);
 
     fillWithWindowBackground(*this);
@@ -40,33 +45,32 @@ PermissionWindow::PermissionWindow(bool isOnboarding) {
     icon->setObjectName("applicationIcon");
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(QGuiApplication::windowIcon().pixmap(64, 64));
-    place(*icon, Frame{178, height - 104, 64, 64});
+    frames_.add(*icon, Frame{178, height - 104, 64, 64});
 
     if (isOnboarding) {
-        stepLabel_ = makeCentredLabel("Step 2 of 2", 11, QFont::Medium, false, this);
+        stepLabel_ = makeCentredLabel(tr("Step 2 of 2"), 11, QFont::Medium, false, this);
         stepLabel_->setObjectName("stepLine");
-        place(*stepLabel_, Frame{20, height - 132, 380, 16});
+        frames_.add(*stepLabel_, Frame{20, height - 132, 380, 16});
     }
 
-    auto* title = makeCentredLabel("Allow Zembril to paste", 20, QFont::Bold, false, this);
+    auto* title = makeCentredLabel(tr("Allow Zembril to paste"), 20, QFont::Bold, false, this);
     title->setObjectName("title");
-    place(*title, Frame{20, 260, 380, 26});
+    frames_.add(*title, Frame{20, 260, 380, 26});
 
     bodyLabel_ = makeCentredLabel(
-        "Zembril pastes by sending ⌘V to the app you were using. macOS needs your OK for that. "
-        "Zembril doesn’t read or record anything you type.",
+        tr("Zembril pastes by sending Ctrl+V to the app you were using. Your desktop session "
+           "has to allow that. Zembril doesn’t read or record anything you type."),
         13, QFont::Normal, true, this);
     bodyLabel_->setObjectName("body");
-    place(*bodyLabel_, Frame{40, 200, 340, 52});
+    frames_.addWrapping(*bodyLabel_, Frame{40, 200, 340, 52});
 
     hintLabel_ = makeCentredLabel(QString(), 12, QFont::Normal, true, this);
     hintLabel_->setObjectName("hint");
-    place(*hintLabel_, Frame{40, 144, 340, 48});
+    frames_.addWrapping(*hintLabel_, Frame{40, 144, 340, 48});
 
     statusView_ = new PastePermissionStatusView(this);
     statusView_->setObjectName("status");
-    place(*statusView_, Frame{40, 104, 340, 24});
-    statusView_->layOut();
+    frames_.add(*statusView_, Frame{40, 104, 340, 24});
 
     primaryButton_ = new QPushButton(this);
     primaryButton_->setObjectName("primaryButton");
@@ -74,17 +78,17 @@ PermissionWindow::PermissionWindow(bool isOnboarding) {
     QFont primaryFont = primaryButton_->font();
     primaryFont.setPixelSize(13);
     primaryButton_->setFont(primaryFont);
-    place(*primaryButton_, Frame{90, 52, 240, 32});
+    frames_.add(*primaryButton_, Frame{90, 52, 240, 32});
     connect(primaryButton_, &QPushButton::clicked, this, [this] { primaryClicked(); });
 
-    skipButton_ = new QPushButton("Skip for now", this);
+    skipButton_ = new QPushButton(tr("Skip for now"), this);
     skipButton_->setObjectName("skipButton");
     skipButton_->setFlat(true);
     skipButton_->setCursor(Qt::PointingHandCursor);
     QFont skipFont = skipButton_->font();
     skipFont.setPixelSize(12);
     skipButton_->setFont(skipFont);
-    place(*skipButton_, Frame{150, 24, 120, 20});
+    frames_.add(*skipButton_, Frame{150, 24, 120, 20});
     connect(skipButton_, &QPushButton::clicked, this, [this] { skipClicked(); });
 
     for (QWidget* text : {static_cast<QWidget*>(stepLabel_), static_cast<QWidget*>(bodyLabel_),
@@ -93,6 +97,7 @@ PermissionWindow::PermissionWindow(bool isOnboarding) {
             addSecondaryText(*text);
         }
     }
+    closeOnCloseKeys(*this);
     apply(PastePermission::current());
 }
 
@@ -119,11 +124,18 @@ void PermissionWindow::present() {
 void PermissionWindow::apply(State state) {
     state_ = state;
     const PastePermissionPrompt prompt = PastePermissionPrompt::forState(state);
-    statusView_->display(prompt.statusSymbol, prompt.statusTone,
-                         QString::fromStdString(prompt.statusText));
+    statusView_->display(prompt.statusSymbol, prompt.statusTone, prompt.statusText);
     primaryButton_->setText(buttonTitle(prompt.buttonTitle));
-    hintLabel_->setText(QString::fromStdString(prompt.hint));
+    hintLabel_->setText(prompt.hint);
     skipButton_->setVisible(prompt.offersSkip);
+    layOut();
+}
+
+void PermissionWindow::layOut() {
+    // The hint follows the state, so the window can change height while it is open.
+    setFixedSize(windowWidth, frames_.place());
+    // A hidden window gets no resize events yet: the row is laid out for its frame now.
+    statusView_->layOut();
 }
 
 void PermissionWindow::primaryClicked() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 
 #include "paste/PastePermission.h"
 #include "paste/PastePermissionMonitor.h"
+#include "ui/GrowingFrames.h"
 #include "ui/TitledWindow.h"
 
 class QLabel;
@@ -15,6 +17,8 @@ class PastePermissionStatusView;
 // permission state, watches it once a second while open, and offers the next step as its one
 // push button. Shown as the second step of onboarding or on demand.
 class PermissionWindow final : public TitledWindow {
+    Q_DECLARE_TR_FUNCTIONS(PermissionWindow)
+
 public:
     explicit PermissionWindow(bool isOnboarding);
     ~PermissionWindow() override;
@@ -36,10 +40,13 @@ protected:
 
 private:
     void apply(PastePermission::State state);
+    /// Places the views for the texts they show, the window as tall as they need.
+    void layOut();
     void primaryClicked();
     void skipClicked();
     void windowWillClose();
 
+    GrowingFrames frames_;
     QLabel* stepLabel_ = nullptr;
     QLabel* bodyLabel_ = nullptr;
     QLabel* hintLabel_;

@@ -2,6 +2,14 @@
 
 namespace platform {
 
+/// What keeps a session from trusting the program to type into other programs.
+enum class InputObstacle {
+    /// A Wayland session: its own windows take no synthetic input from an X client.
+    waylandSession,
+    /// An X display without the XTEST extension, through which synthetic keys are sent.
+    missingXTest,
+};
+
 // Whether the session lets this program type into other programs, and the requests for it.
 class InputAccess {
 public:
@@ -12,6 +20,8 @@ public:
 
     /// Whether the session trusts the program to drive other programs' input.
     virtual bool isTrusted() const = 0;
+    /// What keeps the session from trusting the program; asked only when it does not.
+    virtual InputObstacle obstacle() const = 0;
     /// Whether synthetic key events posted by this process reach other programs.
     virtual bool mayPostEvents() const = 0;
     /// Asks the session to trust the program, prompting the user where it can.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,14 +20,34 @@ namespace {
 
 constexpr double backgroundTintAlpha = 0.7;
 
+// Keeps a view covering its parent when the parent grows or shrinks.
+class ParentCover final : public QObject {
+public:
+    explicit ParentCover(QWidget& view) : QObject(&view), view_(view) {
+        view.parentWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view_.parentWidget() && event->type() == QEvent::Resize) {
+            view_.setGeometry(view_.parentWidget()->rect());
+        }
+        return false;
+    }
+
+private:
+    QWidget& view_;
+};
+
 }  // namespace
 
 void fillWithWindowBackground(QWidget& window) {
     auto* background =
         new DynamicColorView(SystemColor::windowBackground, backgroundTintAlpha, &window);
     background->setObjectName("windowBackground");
-    place(*background, Frame{0, 0, window.width(), window.height()});
+    background->setGeometry(window.rect());
     background->lower();
+    new ParentCover(*background);
 }
 
 QFont systemFont(int pixelSize, QFont::Weight weight) {
@@ -36,9 +57,8 @@ QFont systemFont(int pixelSize, QFont::Weight weight) {
     return font;
 }
 
-QString buttonTitle(std::string_view title) {
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))
-        .replace(QLatin1Char('&'), QStringLiteral("&&"));
+QString buttonTitle(QString title) {
+    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QLabel* makeLabel(const QString& text, const QFont& font, Qt::Alignment alignment,

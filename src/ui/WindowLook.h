@@ -4,7 +4,6 @@
 #include <QPalette>
 #include <QString>
 #include <Qt>
-#include <string_view>
 
 struct Frame;
 class QLabel;
@@ -19,12 +18,12 @@ class QWidget;
 inline constexpr Qt::WindowFlags titledWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-/// Fills `window` (whose size must be final) with the window background at 0.7 opacity.
+/// Fills `window` with the window background at 0.7 opacity, also when it changes size.
 void fillWithWindowBackground(QWidget& window);
 /// The application font at `pixelSize` with `weight`.
 QFont systemFont(int pixelSize, QFont::Weight weight = QFont::Normal);
-/// `title` (UTF-8) as a push button shows it: an ampersand is itself, not a mnemonic marker.
-QString buttonTitle(std::string_view title);
+/// `title` as a push button shows it: an ampersand is itself, not a mnemonic marker.
+QString buttonTitle(QString title);
 /// A plain-text label on one line.
 QLabel* makeLabel(const QString& text, const QFont& font, Qt::Alignment alignment, QWidget* parent);
 /// A plain-text label that wraps at its width and starts at its top.

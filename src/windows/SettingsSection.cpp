@@ -1,15 +1,17 @@
 #include "windows/SettingsSection.h"
 
+#include <QCoreApplication>
+
 namespace settingsSections {
 
-const char* title(SettingsSection section) {
+QString title(SettingsSection section) {
     switch (section) {
         case SettingsSection::skinTone:
-            return "Skin Tone";
+            return QCoreApplication::translate("SettingsSection", "Skin Tone");
         case SettingsSection::pasting:
-            return "Pasting";
+            return QCoreApplication::translate("SettingsSection", "Pasting");
     }
-    return "";
+    return {};
 }
 
 const char* symbolName(SettingsSection section) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 
 // The sections of the settings window, in the order of its sidebar.
@@ -12,7 +13,7 @@ inline constexpr std::array<SettingsSection, 2> allCases = {SettingsSection::ski
                                                             SettingsSection::pasting};
 
 /// The section's name in the sidebar.
-const char* title(SettingsSection section);
+QString title(SettingsSection section);
 /// The symbol beside that name.
 const char* symbolName(SettingsSection section);
 

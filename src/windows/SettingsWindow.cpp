@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <algorithm>
 
 #include "paste/PastePermissionMonitor.h"
+#include "ui/CloseKeys.h"
 #include "ui/DynamicColorView.h"
 #include "ui/Frame.h"
 #include "ui/SystemColors.h"
@@ -18,7 +20,7 @@ constexpr int rowSpacing = 4;
 }  // namespace
 
 SettingsWindow::SettingsWindow() {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setFixedSize(windowWidth, windowHeight);
     fillWithWindowBackground(*this);
 
@@ -36,24 +38,25 @@ SettingsWindow::SettingsWindow() {
         sectionViews_[section] = page;
     }
     select(SettingsSection::skinTone);
+    closeOnCloseKeys(*this);
 }
 
 SettingsWindow::~SettingsWindow() = default;
 
 void SettingsWindow::setUpSidebar() {
-    auto* sidebar = new QWidget(this);
-    sidebar->setObjectName("sidebar");
-    place(*sidebar, Frame{0, 0, sidebarWidth, windowHeight});
+    sidebar_ = new QWidget(this);
+    sidebar_->setObjectName("sidebar");
+    place(*sidebar_, Frame{0, 0, sidebarWidth, windowHeight});
 
-    auto* separator = new DynamicColorView(SystemColor::separator, std::nullopt, this);
-    separator->setObjectName("separator");
-    place(*separator, Frame{sidebarWidth, 0, 1, windowHeight});
+    separator_ = new DynamicColorView(SystemColor::separator, std::nullopt, this);
+    separator_->setObjectName("separator");
+    place(*separator_, Frame{sidebarWidth, 0, 1, windowHeight});
 
     QPointer<SettingsWindow> window(this);
     int y = windowHeight - topInset - rowHeight;
     for (const SettingsSection section : settingsSections::allCases) {
-        auto* row = new SidebarRowView(QString::fromUtf8(settingsSections::title(section)),
-                                       settingsSections::symbolName(section), sidebar);
+        auto* row = new SidebarRowView(settingsSections::title(section),
+                                       settingsSections::symbolName(section), sidebar_);
         row->setObjectName(section == SettingsSection::pasting ? "pastingRow" : "skinToneRow");
         place(*row, Frame{10, y, sidebarWidth - 20, rowHeight});
         // A hidden window gets no resize events yet: the row is laid out for its frame now.
@@ -75,6 +78,27 @@ void SettingsWindow::select(SettingsSection section) {
     }
     for (const auto& [key, page] : sectionViews_) {
         page->setVisible(key == section);
+    }
+}
+
+void SettingsWindow::layOutPages() {
+    int height = windowHeight;
+    for (const std::optional<GrowingFrames>* frames : {&skinToneFrames_, &pastingFrames_}) {
+        if (frames->has_value()) {
+            height = std::max(height, (*frames)->place());
+        }
+    }
+    setHeight(height);
+}
+
+void SettingsWindow::setHeight(int height) {
+    // The views keep their places from the top: the window grows at its bottom.
+    setFixedSize(windowWidth, height);
+    for (QWidget* column : {sidebar_, separator_, contentContainer_}) {
+        column->resize(column->width(), height);
+    }
+    for (QWidget* page : contentContainer_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        page->resize(page->width(), height);
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "catalogue/SkinTone.h"
 #include "paste/PastePermission.h"
+#include "ui/GrowingFrames.h"
 #include "ui/TitledWindow.h"
 #include "windows/SettingsSection.h"
 
@@ -22,6 +25,8 @@ class SkinToneSwatchView;
 // selected section: the default skin tone, and the paste permission. Made once and kept;
 // closing only hides it.
 class SettingsWindow final : public TitledWindow {
+    Q_DECLARE_TR_FUNCTIONS(SettingsWindow)
+
 public:
     SettingsWindow();
     ~SettingsWindow() override;
@@ -53,6 +58,11 @@ private:
     QWidget* buildPastingView();
     void selectTone(SkinTone tone);
     void applyPasteState(PastePermission::State state);
+    /// Places the pages' views for the texts they show, the window as tall as the taller page
+    /// needs.
+    void layOutPages();
+    /// Makes the window, its sidebar and its pages `height` points tall.
+    void setHeight(int height);
     void pasteButtonClicked();
 
     static constexpr int sidebarWidth = 150;
@@ -60,6 +70,8 @@ private:
     static constexpr int windowHeight = 320;
     static constexpr int topInset = 56;
 
+    QWidget* sidebar_ = nullptr;
+    QWidget* separator_ = nullptr;
     QWidget* contentContainer_ = nullptr;
     std::unordered_map<SettingsSection, SidebarRowView*> sidebarRows_;
     std::unordered_map<SettingsSection, QWidget*> sectionViews_;
@@ -67,6 +79,9 @@ private:
     QLabel* toneSelectionLabel_ = nullptr;
     PastePermissionStatusView* pasteStatusView_ = nullptr;
     QPushButton* pasteButton_ = nullptr;
+    QLabel* pasteHint_ = nullptr;
+    std::optional<GrowingFrames> skinToneFrames_;
+    std::optional<GrowingFrames> pastingFrames_;
     PastePermission::State pasteState_ = PastePermission::State::needsAccessibility;
     std::unique_ptr<PastePermissionMonitor> pasteMonitor_;
     // Texts drawn in the secondary label colour, taken again from the window's palette when

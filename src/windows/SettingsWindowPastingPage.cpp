@@ -1,8 +1,9 @@
-// The pasting page of the settings window: why pasting needs access, the live permission
-// state, and the one button that moves it forward.
+// The pasting page of the settings window: how pasting works, the live permission state, the
+// one button that moves it forward, and what stands in the way on this session.
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "paste/PastePermissionMonitor.h"
 #include "paste/PastePermissionPrompt.h"
@@ -23,31 +24,37 @@ QWidget* SettingsWindow::buildPastingView() {
     QWidget* page = makePage();
     page->setObjectName("pastingPage");
     const int width = page->width();
+    pastingFrames_.emplace(page->height());
 
-    auto* heading =
-        makeLabel(QStringLiteral("Pasting"), systemFont(15, QFont::Bold), Qt::AlignLeft, page);
+    auto* heading = makeLabel(tr("Pasting"), systemFont(15, QFont::Bold), Qt::AlignLeft, page);
     heading->setObjectName("heading");
-    place(*heading, Frame{24, 244, width - 48, 20});
+    pastingFrames_->add(*heading, Frame{24, 244, width - 48, 20});
 
     auto* explanation = makeWrappingLabel(
-        QStringLiteral("Zembril pastes by sending ⌘V to the app you were using, which needs "
-                       "Accessibility access. Without it, picked emoji are copied instead."),
+        tr("Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 "
+           "session with the XTEST extension. Without it, picked emoji are copied instead."),
         systemFont(12), Qt::AlignLeft, page);
     explanation->setObjectName("explanation");
-    placeWrapping(*explanation, Frame{24, 200, width - 48, 36});
+    pastingFrames_->addWrapping(*explanation, Frame{24, 200, width - 48, 36});
     addSecondaryText(*explanation);
 
     pasteStatusView_ = new PastePermissionStatusView(page);
     pasteStatusView_->setObjectName("pasteStatus");
-    place(*pasteStatusView_, Frame{24, 154, width - 48, 24});
-    pasteStatusView_->layOut();
+    pastingFrames_->add(*pasteStatusView_, Frame{24, 154, width - 48, 24});
 
     pasteButton_ = new QPushButton(page);
     pasteButton_->setObjectName("pasteButton");
     pasteButton_->setFont(systemFont(13));
     // Half a point left of centre when the spare width is odd: frames are whole points.
-    place(*pasteButton_, Frame{(width - buttonWidth) / 2, 108, buttonWidth, 28});
+    pastingFrames_->add(*pasteButton_, Frame{(width - buttonWidth) / 2, 108, buttonWidth, 28});
     connect(pasteButton_, &QPushButton::clicked, this, [this] { pasteButtonClicked(); });
+
+    // What stands in the way on this session and what the user can do, under the button that
+    // moves the permission forward.
+    pasteHint_ = makeWrappingLabel(QString(), systemFont(12), Qt::AlignHCenter, page);
+    pasteHint_->setObjectName("pasteHint");
+    pastingFrames_->addWrapping(*pasteHint_, Frame{24, 40, width - 48, 60});
+    addSecondaryText(*pasteHint_);
 
     applyPasteState(PastePermission::current());
     return page;
@@ -56,11 +63,16 @@ QWidget* SettingsWindow::buildPastingView() {
 void SettingsWindow::applyPasteState(State state) {
     pasteState_ = state;
     const PastePermissionPrompt prompt = PastePermissionPrompt::forState(state);
-    pasteStatusView_->display(prompt.statusSymbol, prompt.statusTone,
-                              QString::fromStdString(prompt.statusText));
+    pasteStatusView_->display(prompt.statusSymbol, prompt.statusTone, prompt.statusText);
     pasteButton_->setText(buttonTitle(prompt.buttonTitle));
-    // The page needs no button once nothing is left to do; it has no hint.
-    pasteButton_->setVisible(prompt.action != PastePermissionPrompt::Action::finish);
+    pasteHint_->setText(prompt.hint);
+    // Once nothing is left to do, only the status row remains.
+    const bool needsAction = prompt.action != PastePermissionPrompt::Action::finish;
+    pasteButton_->setVisible(needsAction);
+    pasteHint_->setVisible(needsAction);
+    layOutPages();
+    // A hidden window gets no resize events yet: the row is laid out for its frame now.
+    pasteStatusView_->layOut();
 }
 
 void SettingsWindow::pasteButtonClicked() {

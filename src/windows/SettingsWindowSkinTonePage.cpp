@@ -15,11 +15,6 @@ constexpr int swatchSpacing = 12;
 constexpr int swatchCount = static_cast<int>(SkinTone::allCases.size());
 constexpr int swatchRowWidth = swatchCount * swatchSize + (swatchCount - 1) * swatchSpacing;
 
-QString displayNameOf(SkinTone tone) {
-    const std::string_view name = tone.displayName();
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 }  // namespace
 
 QString SettingsWindow::handGlyph(SkinTone tone) {
@@ -34,17 +29,18 @@ QWidget* SettingsWindow::buildSkinToneView() {
     QWidget* page = makePage();
     page->setObjectName("skinTonePage");
     const int width = page->width();
+    skinToneFrames_.emplace(page->height());
 
-    auto* heading = makeLabel(QStringLiteral("Default Skin Tone"), systemFont(15, QFont::Bold),
-                              Qt::AlignLeft, page);
+    auto* heading =
+        makeLabel(tr("Default Skin Tone"), systemFont(15, QFont::Bold), Qt::AlignLeft, page);
     heading->setObjectName("heading");
-    place(*heading, Frame{24, 244, width - 48, 20});
+    skinToneFrames_->add(*heading, Frame{24, 244, width - 48, 20});
 
     auto* description =
-        makeWrappingLabel(QStringLiteral("Applied automatically to every emoji that supports one."),
+        makeWrappingLabel(tr("Applied automatically to every emoji that supports one."),
                           systemFont(12), Qt::AlignLeft, page);
     description->setObjectName("description");
-    placeWrapping(*description, Frame{24, 218, width - 48, 18});
+    skinToneFrames_->addWrapping(*description, Frame{24, 218, width - 48, 18});
     addSecondaryText(*description);
 
     const SkinTone selected = SkinToneSettings::saved().value_or(SkinTone::none);
@@ -53,8 +49,9 @@ QWidget* SettingsWindow::buildSkinToneView() {
     int x = (width - swatchRowWidth) / 2;
     QPointer<SettingsWindow> window(this);
     for (const SkinTone tone : SkinTone::allCases) {
-        auto* swatch = new SkinToneSwatchView(tone, handGlyph(tone),
-                                              Frame{x, 158, swatchSize, swatchSize}, page);
+        const Frame frame{x, 158, swatchSize, swatchSize};
+        auto* swatch = new SkinToneSwatchView(tone, handGlyph(tone), frame, page);
+        skinToneFrames_->add(*swatch, frame);
         swatch->isSelected = tone == selected;
         swatch->updateAppearance();
         swatch->onSelect = [window](SkinTone chosen) {
@@ -66,17 +63,16 @@ QWidget* SettingsWindow::buildSkinToneView() {
         x += swatchSize + swatchSpacing;
     }
 
-    toneSelectionLabel_ =
-        makeLabel(displayNameOf(selected), systemFont(12), Qt::AlignHCenter, page);
+    toneSelectionLabel_ = makeLabel(skinToneName(selected), systemFont(12), Qt::AlignHCenter, page);
     toneSelectionLabel_->setObjectName("toneSelection");
-    place(*toneSelectionLabel_, Frame{24, 128, width - 48, 16});
+    skinToneFrames_->add(*toneSelectionLabel_, Frame{24, 128, width - 48, 16});
     addSecondaryText(*toneSelectionLabel_);
     return page;
 }
 
 void SettingsWindow::selectTone(SkinTone tone) {
     SkinToneSettings::save(tone);
-    toneSelectionLabel_->setText(displayNameOf(tone));
+    toneSelectionLabel_->setText(skinToneName(tone));
     for (SkinToneSwatchView* swatch : toneSwatches_) {
         swatch->isSelected = swatch->tone() == tone;
         swatch->updateAppearance();

@@ -1,8 +1,10 @@
 #include "windows/SkinToneSwatchView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <string>
 
 #include "ui/EmojiFont.h"
 #include "ui/SystemColors.h"
@@ -17,6 +19,12 @@ constexpr int glyphHeight = 28;
 
 }  // namespace
 
+QString skinToneName(SkinTone tone) {
+    // The catalogue names the tones in English; the names are translated in the context
+    // "SkinTone".
+    return QCoreApplication::translate("SkinTone", std::string(tone.displayName()).c_str());
+}
+
 SkinToneSwatchView::SkinToneSwatchView(SkinTone tone, const QString& glyph, const Frame& frame,
                                        QWidget* parent)
     : QWidget(parent),
@@ -26,8 +34,7 @@ SkinToneSwatchView::SkinToneSwatchView(SkinTone tone, const QString& glyph, cons
     glyphLabel_->setObjectName("glyphLabel");
     glyphLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(*glyphLabel_, Frame{0, (frame.height - glyphHeight) / 2, frame.width, glyphHeight});
-    setToolTip(QString::fromUtf8(tone.displayName().data(),
-                                 static_cast<qsizetype>(tone.displayName().size())));
+    setToolTip(skinToneName(tone));
     updateAppearance();
 }
 

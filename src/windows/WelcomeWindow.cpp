@@ -1,6 +1,7 @@
 #include "windows/WelcomeWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -60,7 +61,8 @@ protected:
 
 WelcomeWindow::WelcomeWindow()
     : shortcutField_(new ShortcutField(this)),
-      skipButton_(new QPushButton(QStringLiteral("Skip for now"), this)) {
+      skipButton_(
+          new QPushButton(QCoreApplication::translate("WelcomeWindow", "Skip for now"), this)) {
     setFixedSize(windowWidth, windowHeight);
     fillWithWindowBackground(*this);
 
@@ -70,13 +72,15 @@ WelcomeWindow::WelcomeWindow()
     icon->setPixmap(QGuiApplication::windowIcon().pixmap(96, 96));
     place(*icon, Frame{162, 424, 96, 96});
 
-    auto* title = makeLabel(QStringLiteral("Welcome to Zembril"), systemFont(20, QFont::Bold),
-                            Qt::AlignHCenter, this);
+    auto* title = makeLabel(QCoreApplication::translate("WelcomeWindow", "Welcome to Zembril"),
+                            systemFont(20, QFont::Bold), Qt::AlignHCenter, this);
     title->setObjectName("title");
     place(*title, Frame{20, 384, 380, 28});
 
     auto* subtitle = makeWrappingLabel(
-        QStringLiteral("Choose a global shortcut to open Zembril from anywhere on your Mac."),
+        QCoreApplication::translate(
+            "WelcomeWindow",
+            "Choose a global shortcut to open Zembril from anywhere on your desktop."),
         systemFont(13), Qt::AlignHCenter, this);
     subtitle->setObjectName("subtitle");
     placeWrapping(*subtitle, Frame{40, 340, 340, 36});
@@ -107,8 +111,9 @@ WelcomeWindow::WelcomeWindow()
     emojiLine->setObjectName("emojiLine");
     placeWrapping(*emojiLine, Frame{16, 56, previewWidth - 32, 90});
 
-    auto* caption = makeLabel(QStringLiteral("Search hundreds of emoji instantly"), systemFont(11),
-                              Qt::AlignHCenter, preview);
+    auto* caption = makeLabel(
+        QCoreApplication::translate("WelcomeWindow", "Search hundreds of emoji instantly"),
+        systemFont(11), Qt::AlignHCenter, preview);
     caption->setObjectName("caption");
     place(*caption, Frame{16, 16, previewWidth - 32, 20});
 

@@ -187,7 +187,7 @@ TEST_F(AppDelegateTest, APickWithoutPastingCopiesAndOffersThePermissionWindow) {
     EXPECT_THAT(callsMatching("post"), IsEmpty());
     ASSERT_EQ(windows.notices.size(), 1U);
     const FakeAppWindows::Notice& notice = windows.notices[0];
-    EXPECT_EQ(notice.title, "Copied 👋🏽 — paste it with ⌘V");
+    EXPECT_EQ(notice.title, "Copied 👋🏽 — paste it with Ctrl+V");
     EXPECT_EQ(notice.detail, "Click to let Zembril paste for you");
     EXPECT_EQ(notice.duration, 5s);
 
@@ -195,6 +195,30 @@ TEST_F(AppDelegateTest, APickWithoutPastingCopiesAndOffersThePermissionWindow) {
     ASSERT_TRUE(windows.permissionWindow.has_value());
     EXPECT_FALSE(windows.permissionWindow->isOnboarding)
         << "opened from the notice, the window is not part of onboarding";
+}
+
+TEST_F(AppDelegateTest, TheCopyNoticeNamesTheKeysThatPasteInTheWindowPickedFor) {
+    const struct {
+        const char* name;
+        std::optional<TargetWindow> target;
+        const char* title;
+    } cases[] = {
+        {"an editor", editor, "Copied 😀 — paste it with Ctrl+V"},
+        {"a terminal", terminal, "Copied 😀 — paste it with Ctrl+Shift+V"},
+        {"no window", std::nullopt, "Copied 😀 — paste it with Ctrl+V"},
+    };
+    for (const auto& [name, target, title] : cases) {
+        SCOPED_TRACE(name);
+        reset();
+        setPasting(false);
+        HotkeySettings::save(controlOptionSpace);
+        launch();
+        platform.workspace.frontmost = target;
+        delegate->toggle();
+        windows.onPaste("😀");
+        ASSERT_EQ(windows.notices.size(), 1U);
+        EXPECT_EQ(windows.notices[0].title, title);
+    }
 }
 
 TEST_F(AppDelegateTest, ThePickToCopyCopiesWhateverThePermissionAndShowsNoNotice) {

@@ -217,4 +217,71 @@ TEST_F(WidgetAppWindowsTest, SettingsAreBuiltOnceAndWatchThePermissionOnlyWhileS
     EXPECT_EQ(restarts, 10) << "the latest caller's restart runs";
 }
 
+TEST_F(WidgetAppWindowsTest, OurWindowsAnswerTheMenuKeysAndSettingsAndPermissionCloseOnTheirKeys) {
+    std::vector<std::string> chosen;
+    windows->makePicker([](const std::string&) {}, [](const std::string&) {});
+    windows->makeStatusItem(std::nullopt,
+                            {.openPicker = [] {},
+                             .changeShortcut = [] {},
+                             .openSettings = [&chosen] { chosen.emplace_back("settings"); },
+                             .allowPasting = [] {}});
+    // A key pressed in `window` reaches its focused view first, as the window system delivers it.
+    const auto press = [](QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.focusWidget() != nullptr ? window.focusWidget() : &window, key,
+                        modifiers);
+    };
+    // Ctrl+, opens the settings and Ctrl+Q quits from inside `window`.
+    const auto expectMenuKeys = [&](QWidget& window, const char* name) {
+        SCOPED_TRACE(name);
+        chosen.clear();
+        platform.calls.clear();
+        press(window, Qt::Key_Comma, Qt::ControlModifier);
+        EXPECT_EQ(chosen, std::vector<std::string>{"settings"});
+        press(window, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(platform.calls, std::vector<std::string>{"terminate"});
+    };
+    const QKeyCombination closeKeys[] = {QKeyCombination(Qt::Key_Escape),
+                                         QKeyCombination(Qt::ControlModifier, Qt::Key_W)};
+
+    windows->showPicker();
+    expectMenuKeys(*topLevel<PickerPanel>("picker"), "picker");
+    windows->hidePicker();
+
+    windows->openWelcome([](const Hotkey&) { return true; }, [](std::optional<Hotkey>) {});
+    auto* welcome = topLevel<WelcomeWindow>("welcomeWindow");
+    ASSERT_NE(welcome, nullptr);
+    platform.calls.clear();
+    press(*welcome, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(platform.calls.empty()) << "the recording field takes every key";
+    child<ShortcutField>(*welcome, "shortcutField").keyDown({platform::keyCode::escape, 0, "\x1b"});
+    EXPECT_TRUE(welcome->isVisible()) << "Escape only ends the recording";
+    expectMenuKeys(*welcome, "welcome window");
+    welcome->close();
+    settle();
+
+    for (const QKeyCombination close : closeKeys) {
+        SCOPED_TRACE(QKeySequence(close).toString().toStdString());
+        windows->showSettings([] {});
+        auto* settings = topLevel<SettingsWindow>("settingsWindow");
+        ASSERT_NE(settings, nullptr);
+        expectMenuKeys(*settings, "settings");
+        press(*settings, close.key(), close.keyboardModifiers());
+        EXPECT_FALSE(settings->isVisible());
+        EXPECT_EQ(platform.queue.activeTimerCount(), 0U) << "closed, the page stops watching";
+
+        int closes = 0;
+        windows->openPermissionWindow(
+            false, [] {}, [&closes] { ++closes; });
+        auto* permission = topLevel<PermissionWindow>("permissionWindow");
+        ASSERT_NE(permission, nullptr);
+        expectMenuKeys(*permission, "permission window");
+        press(*permission, close.key(), close.keyboardModifiers());
+        settle();
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(topLevel<PermissionWindow>("permissionWindow"), nullptr);
+    }
+}
+
 }  // namespace

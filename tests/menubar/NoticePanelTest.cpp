@@ -59,11 +59,12 @@ TEST_F(NoticePanelTest, IsAFramelessFloatingPanelThatNeverTakesTheKeyboard) {
 }
 
 TEST_F(NoticePanelTest, LaysOutABoldTitleOverAQuieterDetailLine) {
-    panel.show("Copied 😀 — paste it with ⌘V", "Click to let Zembril paste for you", 5s, countClick);
+    panel.show("Copied 😀 — paste it with Ctrl+V", "Click to let Zembril paste for you", 5s,
+               countClick);
 
     EXPECT_EQ(frameOf(titleLabel), (Frame{16, 29, 328, 17}));
     EXPECT_EQ(frameOf(detailLabel), (Frame{16, 10, 328, 16}));
-    EXPECT_EQ(shownText(titleLabel), QStringLiteral("Copied 😀 — paste it with ⌘V"));
+    EXPECT_EQ(shownText(titleLabel), QStringLiteral("Copied 😀 — paste it with Ctrl+V"));
     EXPECT_EQ(shownText(detailLabel), QStringLiteral("Click to let Zembril paste for you"));
     EXPECT_EQ(titleLabel.font().pixelSize(), 13);
     EXPECT_EQ(titleLabel.font().weight(), QFont::DemiBold);

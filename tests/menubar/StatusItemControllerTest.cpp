@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTest>
 #include <vector>
 
 #include "platform/fake/FakePlatform.h"
@@ -185,6 +186,33 @@ TEST_F(StatusItemControllerTest, QuitEndsTheProgramAndAboutShowsNameVersionAndIc
     actionTitled(*controller, "About Zembril").trigger();
     EXPECT_EQ(aboutBoxes(), boxes) << "the open box, not another";
     EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(StatusItemControllerTest, TheAboutBoxClosesWithTheCloseKeysAndAnswersTheMenuKeys) {
+    const auto controller = makeController();
+    const auto openAbout = [&]() -> QMessageBox& {
+        actionTitled(*controller, "About Zembril").trigger();
+        QMessageBox& about = *aboutBoxes().front();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&about));
+        return about;
+    };
+    for (const QKeyCombination close :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(close).toString().toStdString());
+        QMessageBox& about = openAbout();
+        QTest::keyClick(about.focusWidget(), close.key(), close.keyboardModifiers());
+        EXPECT_FALSE(about.isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(aboutBoxes().empty());
+    }
+
+    QMessageBox& about = openAbout();
+    platform.calls.clear();
+    QTest::keyClick(about.focusWidget(), Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(about.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(fired, Calls{"open settings"});
+    EXPECT_EQ(platform.calls, Calls{"terminate"});
+    about.close();
 }
 
 TEST_F(StatusItemControllerTest, WorksWithoutATray) {

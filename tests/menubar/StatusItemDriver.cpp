@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     }
     if (std::strcmp(argv[1], "notice") == 0 && argc > 2) {
         NoticePanel panel;
-        panel.show("Copied 😀 — paste it with ⌘V", "Click to let Zembril paste for you",
+        panel.show("Copied 😀 — paste it with Ctrl+V", "Click to let Zembril paste for you",
                    std::chrono::duration<double>(std::atof(argv[2])), saying("clicked"));
         say("shown");
         // Ends once the notice is off the screen, by its click or its fade.

@@ -1,9 +1,11 @@
-// Prints the paste permission state that the real services give on this display and session.
+// Prints the paste permission state that the real services give on this display and session,
+// and what keeps the session from trusting the program when it does not.
 
 #include <QCoreApplication>
 #include <cstdio>
 
 #include "paste/PastePermission.h"
+#include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
 int main(int argc, char* argv[]) {
@@ -14,7 +16,9 @@ int main(int argc, char* argv[]) {
             std::puts("granted");
             break;
         case PastePermission::State::needsAccessibility:
-            std::puts("needsAccessibility");
+            std::puts(platform::inputAccess().obstacle() == platform::InputObstacle::waylandSession
+                          ? "needsAccessibility: Wayland session"
+                          : "needsAccessibility: no XTEST");
             break;
         case PastePermission::State::needsRestart:
             std::puts("needsRestart");

@@ -13,6 +13,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "prefs/StoredPreferences.h"
 #include "support/Child.h"
+#include "support/LongTranslation.h"
 #include "support/PastePermissionStates.h"
 #include "ui/Frame.h"
 #include "ui/PastePermissionStatusView.h"
@@ -42,26 +43,39 @@ const char* nameOf(State state) {
     return "";
 }
 
+constexpr char missingXTestHint[] =
+    "This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in "
+    "the X server’s settings; until then, picked emoji are copied.";
+constexpr char waylandHint[] =
+    "Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are "
+    "copied. To have them pasted for you, log in to an X11 session.";
+
 TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
+    using platform::InputObstacle;
     const struct {
         State state;
+        InputObstacle obstacle;
+        const char* name;
         const char* button;
         const char* hint;
         bool skipShown;
         const char* status;
     } states[] = {
-        {State::granted, "Done", "You’re all set.", false, "Zembril can paste"},
-        {State::needsAccessibility, "Allow Pasting…", "macOS will ask you to confirm.", true,
-         "Not allowed yet"},
-        {State::needsRestart, "Restart Zembril",
-         "macOS applies the change the next time Zembril starts.", true,
+        {State::granted, InputObstacle::missingXTest, "granted", "Done", "You’re all set.", false,
+         "Zembril can paste"},
+        {State::needsAccessibility, InputObstacle::missingXTest, "needsAccessibility-noXTest",
+         "Allow Pasting…", missingXTestHint, true, "Not allowed yet"},
+        {State::needsAccessibility, InputObstacle::waylandSession, "needsAccessibility-wayland",
+         "Allow Pasting…", waylandHint, true, "Not allowed yet"},
+        {State::needsRestart, InputObstacle::missingXTest, "needsRestart", "Restart Zembril",
+         "The change takes effect the next time Zembril starts.", true,
          "Almost there: restart Zembril to finish"},
     };
     for (const bool onboarding : {false, true}) {
-        for (const auto& [state, button, hint, skipShown, status] : states) {
-            SCOPED_TRACE(testing::Message()
-                         << "onboarding " << onboarding << ", " << nameOf(state));
+        for (const auto& [state, obstacle, name, button, hint, skipShown, status] : states) {
+            SCOPED_TRACE(testing::Message() << "onboarding " << onboarding << ", " << name);
             setPastePermission(platform, state);
+            platform.inputAccess.untrustedBecause = obstacle;
             PermissionWindow window(onboarding);
             window.show();
             const int height = onboarding ? 422 : 402;
@@ -78,8 +92,9 @@ TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
             EXPECT_EQ(child<QLabel>(window, "title").text(), "Allow Zembril to paste");
             EXPECT_EQ(frameOf(child<QWidget>(window, "body")), (Frame{40, 200, 340, 52}));
             EXPECT_EQ(child<QLabel>(window, "body").text(),
-                      "Zembril pastes by sending ⌘V to the app you were using. macOS needs your "
-                      "OK for that. Zembril doesn’t read or record anything you type.");
+                      "Zembril pastes by sending Ctrl+V to the app you were using. Your desktop "
+                      "session has to allow that. Zembril doesn’t read or record anything you "
+                      "type.");
             EXPECT_EQ(frameOf(child<QWidget>(window, "hint")), (Frame{40, 144, 340, 48}));
             EXPECT_EQ(frameOf(child<QWidget>(window, "status")), (Frame{40, 104, 340, 24}));
             EXPECT_EQ(frameOf(child<QWidget>(window, "primaryButton")), (Frame{90, 52, 240, 32}));
@@ -93,9 +108,44 @@ TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
             EXPECT_EQ(child<QLabel>(child<QWidget>(window, "status"), "textLabel").text(), status);
 
             const auto file = std::string("permission-window-") +
-                              (onboarding ? "onboarding-" : "normal-") + nameOf(state) + ".png";
+                              (onboarding ? "onboarding-" : "normal-") + name + ".png";
             EXPECT_TRUE(window.grab().save(QString::fromStdString(file)));
         }
+    }
+}
+
+TEST_F(PermissionWindowTest, LongerTextsGrowTheWindowInsteadOfBeingCutOff) {
+    const LongTranslation translation;
+    for (const bool onboarding : {false, true}) {
+        SCOPED_TRACE(onboarding ? "onboarding" : "normal");
+        setPastePermission(platform, State::needsAccessibility);
+        PermissionWindow window(onboarding);
+        window.show();
+        const QLabel& body = child<QLabel>(window, "body");
+        const QLabel& hint = child<QLabel>(window, "hint");
+        ASSERT_TRUE(hint.text().startsWith(QString::fromUtf8(missingXTestHint) + " "))
+            << "the texts are translated";
+        const int designHeight = onboarding ? 422 : 402;
+        const int bodyGrowth = body.heightForWidth(340) - 52;
+        const int hintGrowth = hint.heightForWidth(340) - 48;
+        ASSERT_GT(bodyGrowth, 0);
+        ASSERT_GT(hintGrowth, 0);
+
+        EXPECT_EQ(body.height(), body.heightForWidth(340));
+        EXPECT_EQ(hint.height(), hint.heightForWidth(340));
+        EXPECT_EQ(hint.y(), body.geometry().bottom() + 1 + 8) << "the hint moves under the body";
+        EXPECT_EQ(window.height(), designHeight + bodyGrowth + hintGrowth - 8)
+            << "the status row waits until the hint is 8 points above it";
+        EXPECT_EQ(child<QWidget>(window, "status").y(), hint.geometry().bottom() + 1 + 8);
+        EXPECT_EQ(child<QWidget>(window, "title").y(), designHeight - 260 - 26)
+            << "the title stays where it was, from the top";
+        EXPECT_EQ(frameOf(child<QWidget>(window, "skipButton")), (Frame{150, 24, 120, 20}))
+            << "and the buttons from the bottom";
+        EXPECT_EQ(child<QWidget>(window, "windowBackground").geometry(), window.rect());
+
+        const auto file = std::string("permission-window-long-texts-") +
+                          (onboarding ? "onboarding" : "normal") + ".png";
+        EXPECT_TRUE(window.grab().save(QString::fromStdString(file)));
     }
 }
 
@@ -105,17 +155,15 @@ TEST_F(PermissionWindowTest, FirstPressAsksAndRetitlesSecondOpensTheHelpPage) {
     child<QPushButton>(window, "primaryButton").click();
     EXPECT_TRUE(prefs::pastePermissionRequested());
     EXPECT_EQ(platform.calls.back(), "request post events");
-    EXPECT_EQ(child<QPushButton>(window, "primaryButton").text(), "Open Privacy && Security");
-    EXPECT_EQ(child<QLabel>(window, "hint").text(),
-              "Turn on Zembril under Privacy & Security → Accessibility. Not listed? Click + and "
-              "add Zembril from Applications.");
+    EXPECT_EQ(child<QPushButton>(window, "primaryButton").text(), "Show How to Allow Pasting");
+    EXPECT_EQ(child<QLabel>(window, "hint").text(), missingXTestHint);
 
     child<QPushButton>(window, "primaryButton").click();
     EXPECT_EQ(platform.calls.back(),
               "open file://" ZEMBRIL_SOURCE_DIR "/resources/help/allow-pasting.html");
 
     PermissionWindow later(false);
-    EXPECT_EQ(child<QPushButton>(later, "primaryButton").text(), "Open Privacy && Security")
+    EXPECT_EQ(child<QPushButton>(later, "primaryButton").text(), "Show How to Allow Pasting")
         << "a window of a later run starts where the request left off";
 }
 
@@ -221,7 +269,7 @@ TEST_F(PermissionWindowTest, RestartButtonCallsOnRestartAndStaysOpen) {
 // The status row as both permission windows fill it.
 void showPrompt(PastePermissionStatusView& row, State state) {
     const PastePermissionPrompt prompt = PastePermissionPrompt::forState(state);
-    row.display(prompt.statusSymbol, prompt.statusTone, QString::fromStdString(prompt.statusText));
+    row.display(prompt.statusSymbol, prompt.statusTone, prompt.statusText);
 }
 
 TEST_F(PermissionWindowTest, StatusRowCentresSymbolAndTextTogether) {

@@ -9,9 +9,11 @@
 
 #include "WindowsTestSupport.h"
 #include "paste/PastePermissionMonitor.h"
+#include "paste/PastePermissionPrompt.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/StoredPreferences.h"
 #include "support/Child.h"
+#include "support/LongTranslation.h"
 #include "support/PastePermissionStates.h"
 #include "windows/SettingsWindow.h"
 #include "windows/SidebarRowView.h"
@@ -178,8 +180,8 @@ TEST_F(SettingsPagesTest, PastingPageLaysOutItsRow) {
     EXPECT_TRUE(child<QLabel>(page, "heading").font().bold());
     EXPECT_EQ(frameOf(child<QLabel>(page, "heading")), (Frame{24, 244, 361, 20}));
     EXPECT_EQ(child<QLabel>(page, "explanation").text(),
-              "Zembril pastes by sending ⌘V to the app you were using, which needs Accessibility "
-              "access. Without it, picked emoji are copied instead.");
+              "Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 "
+              "session with the XTEST extension. Without it, picked emoji are copied instead.");
     EXPECT_EQ(child<QLabel>(page, "explanation").font().pixelSize(), 12);
     expectWrappedAt(child<QLabel>(page, "explanation"), Frame{24, 200, 361, 36});
     EXPECT_GE(frameOf(child<QLabel>(page, "explanation")).y, 154 + 24)
@@ -187,6 +189,51 @@ TEST_F(SettingsPagesTest, PastingPageLaysOutItsRow) {
     EXPECT_EQ(frameOf(child<QWidget>(window, "pasteStatus")), (Frame{24, 154, 361, 24}));
     // 220 points in 409: the half point of the spare width goes to the right.
     EXPECT_EQ(frameOf(child<QPushButton>(window, "pasteButton")), (Frame{94, 108, 220, 28}));
+    EXPECT_EQ(child<QLabel>(page, "pasteHint").font().pixelSize(), 12);
+    expectWrappedAt(child<QLabel>(page, "pasteHint"), Frame{24, 40, 361, 60});
+    EXPECT_EQ(window.size(), QSize(560, 320));
+}
+
+TEST_F(SettingsPagesTest, LongerTextsGrowThePageAndTheWindowInsteadOfBeingCutOff) {
+    const LongTranslation translation;
+    setPastePermission(platform, State::needsAccessibility);
+    SettingsWindow window;
+    showPage(window, "pastingRow");
+    const auto& page = child<QWidget>(window, "pastingPage");
+    const QLabel& explanation = child<QLabel>(page, "explanation");
+    const QLabel& hint = child<QLabel>(page, "pasteHint");
+    ASSERT_EQ(hint.text().count("XTEST"), 2) << "the texts are translated";
+
+    for (const QLabel* text : {&explanation, &hint}) {
+        EXPECT_EQ(text->height(), text->heightForWidth(361)) << text->objectName().toStdString();
+    }
+    const QWidget& status = child<QWidget>(page, "pasteStatus");
+    const QWidget& button = child<QWidget>(page, "pasteButton");
+    EXPECT_GE(status.y(), explanation.geometry().bottom() + 1 + 8);
+    EXPECT_EQ(button.y() - (status.geometry().bottom() + 1), 154 - (108 + 28))
+        << "the button keeps its distance from the status row";
+    EXPECT_GE(hint.y(), button.geometry().bottom() + 1 + 8);
+    EXPECT_EQ(window.height(), hint.geometry().bottom() + 1 + 40)
+        << "the window grows to keep the page's bottom margin";
+    for (const char* column : {"sidebar", "separator", "contentContainer"}) {
+        EXPECT_EQ(child<QWidget>(window, column).height(), window.height()) << column;
+    }
+    EXPECT_EQ(page.height(), window.height());
+    EXPECT_EQ(child<QWidget>(window, "skinTonePage").height(), window.height());
+    EXPECT_EQ(child<QWidget>(window, "windowBackground").geometry(), window.rect());
+    EXPECT_EQ(child<QWidget>(window, "pastingRow").y(), 56 + 34)
+        << "the sidebar stays where it was, from the top";
+    saveRender(window, "settings-pasting-long-texts");
+
+    showPage(window, "skinToneRow");
+    const auto& skinTonePage = child<QWidget>(window, "skinTonePage");
+    const QLabel& description = child<QLabel>(skinTonePage, "description");
+    EXPECT_EQ(description.height(), description.heightForWidth(361));
+    for (const SkinToneSwatchView* shown : swatches(window)) {
+        EXPECT_GE(shown->y(), description.geometry().bottom() + 1 + 8)
+            << "the swatches move under the grown description";
+    }
+    saveRender(window, "settings-skin-tone-long-texts");
 }
 
 TEST_F(SettingsPagesTest, PastingPageShowsEachState) {
@@ -201,7 +248,7 @@ TEST_F(SettingsPagesTest, PastingPageShowsEachState) {
         {"needsAccessibility", State::needsAccessibility, false, "Not allowed yet",
          "Allow Pasting…"},
         {"needsAccessibility-requested", State::needsAccessibility, true, "Not allowed yet",
-         "Open Privacy && Security"},
+         "Show How to Allow Pasting"},
         {"needsRestart", State::needsRestart, false, "Almost there: restart Zembril to finish",
          "Restart Zembril"},
     };
@@ -220,8 +267,12 @@ TEST_F(SettingsPagesTest, PastingPageShowsEachState) {
         EXPECT_EQ(window.pasteState(), state);
         EXPECT_EQ(child<QLabel>(child<QWidget>(window, "pasteStatus"), "textLabel").text(), status);
         EXPECT_EQ(child<QPushButton>(window, "pasteButton").isVisible(), button != nullptr);
+        EXPECT_EQ(child<QLabel>(window, "pasteHint").isVisible(), button != nullptr)
+            << "what stands in the way shows while something is left to do";
         if (button != nullptr) {
             EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), button);
+            EXPECT_EQ(child<QLabel>(window, "pasteHint").text(),
+                      PastePermissionPrompt::forState(state).hint);
         }
         saveRender(window, QString("settings-pasting-") + name);
     }
@@ -235,12 +286,12 @@ TEST_F(SettingsPagesTest, AllowPastingAsksOnceThenOpensTheHelp) {
     child<QPushButton>(window, "pasteButton").click();
     EXPECT_TRUE(prefs::pastePermissionRequested());
     EXPECT_EQ(platform.calls.back(), "request post events");
-    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Open Privacy && Security");
+    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Show How to Allow Pasting");
 
     child<QPushButton>(window, "pasteButton").click();
     EXPECT_EQ(platform.calls.back(),
               "open file://" ZEMBRIL_SOURCE_DIR "/resources/help/allow-pasting.html");
-    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Open Privacy && Security");
+    EXPECT_EQ(child<QPushButton>(window, "pasteButton").text(), "Show How to Allow Pasting");
 }
 
 TEST_F(SettingsPagesTest, RestartButtonCallsOnRestart) {

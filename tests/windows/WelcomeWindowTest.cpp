@@ -77,7 +77,7 @@ TEST_F(WelcomeWindowTest, GreetsAndOpensRecording) {
         std::optional<QColor> color;
     } texts[] = {
         {"title", "Welcome to Zembril", 20, true, std::nullopt},
-        {"subtitle", "Choose a global shortcut to open Zembril from anywhere on your Mac.", 13,
+        {"subtitle", "Choose a global shortcut to open Zembril from anywhere on your desktop.", 13,
          false, secondary},
         {"emojiLine",
          QString::fromUtf8("\U0001F600 \U0001F602 \u2764\uFE0F \U0001F389 \U0001F525 \U0001F680 "

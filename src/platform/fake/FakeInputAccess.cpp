@@ -7,6 +7,10 @@ bool FakeInputAccess::isTrusted() const {
     return trusted;
 }
 
+InputObstacle FakeInputAccess::obstacle() const {
+    return untrustedBecause;
+}
+
 bool FakeInputAccess::mayPostEvents() const {
     calls_.push_back("test post events");
     return postEventsAllowed;

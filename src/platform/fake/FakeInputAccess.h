@@ -6,18 +6,21 @@
 namespace platform {
 
 // Access answers that the test sets. The tests and requests are logged as "test trust",
-// "test post events", "request trust" and "request post events".
+// "test post events", "request trust" and "request post events"; what keeps the session from
+// trusting the program is not logged.
 class FakeInputAccess final : public InputAccess {
 public:
     explicit FakeInputAccess(FakeCallLog& calls) : calls_(calls) {}
 
     bool isTrusted() const override;
+    InputObstacle obstacle() const override;
     bool mayPostEvents() const override;
     void requestTrust() override;
     void requestPostEventAccess() override;
 
     bool trusted = true;
     bool postEventsAllowed = true;
+    InputObstacle untrustedBecause = InputObstacle::missingXTest;
 
 private:
     FakeCallLog& calls_;

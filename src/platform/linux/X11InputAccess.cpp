@@ -23,6 +23,10 @@ bool X11InputAccess::isTrusted() const {
     return !isWaylandSession() && hasXTest();
 }
 
+InputObstacle X11InputAccess::obstacle() const {
+    return isWaylandSession() ? InputObstacle::waylandSession : InputObstacle::missingXTest;
+}
+
 bool X11InputAccess::mayPostEvents() const {
     Display* display = display_.get();
     return hasXTest() && XKeysymToKeycode(display, XK_Control_L) != 0 &&

@@ -12,6 +12,7 @@ public:
     explicit X11InputAccess(const XDisplayConnection& display) : display_(display) {}
 
     bool isTrusted() const override;
+    InputObstacle obstacle() const override;
     bool mayPostEvents() const override;
     void requestTrust() override;
     void requestPostEventAccess() override;
