@@ -1,0 +1,189 @@
+// zembril-render-windows: renders every window the program opens, in the states a user meets,
+// offscreen to PNG files for a person to look at. Run it at several QT_SCALE_FACTOR values to see
+// each window sharp and unclipped at each scale. It checks nothing; the widget tests do.
+//
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=1.25] zembril-render-windows OUT_DIR
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/WidgetAppWindows.h"
+#include "platform/fake/FakePlatform.h"
+#include "prefs/PreferenceKeys.h"
+#include "shortcut/HotkeyRecorderPanel.h"
+#include "windows/ShortcutField.h"
+
+namespace {
+
+using State = platform::InputObstacle;
+
+class Renderer {
+public:
+    explicit Renderer(const QDir& folder) : folder_(folder) {}
+
+    /// Saves the top-level window named `window` as `name`.png; false when it is not there.
+    bool save(const char* window, const QString& name) {
+        QApplication::processEvents();
+        QWidget* found = topLevel(window);
+        if (found == nullptr || !found->isVisible()) {
+            std::fprintf(stderr, "no window %s for %s\n", window, qPrintable(name));
+            ok_ = false;
+            return false;
+        }
+        const QString path = folder_.filePath(name + ".png");
+        if (!found->grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ok_ = false;
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    }
+
+    static QWidget* topLevel(const char* name) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(name)) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    QDir folder_;
+    bool ok_ = true;
+};
+
+void setPasting(platform::FakePlatform& services, bool allowed, State obstacle) {
+    services.inputAccess.trusted = allowed;
+    services.inputAccess.postEventsAllowed = allowed;
+    services.inputAccess.untrustedBecause = obstacle;
+}
+
+/// Clicks the middle of `widget`, as the user would.
+void click(QWidget& widget) {
+    const QPointF middle = QRectF(widget.rect()).center();
+    const QPointF global = widget.mapToGlobal(middle);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, middle, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
+
+const platform::KeyEvent shiftA{platform::keyCode::a, platform::modifierFlag::shift, "A"};
+const platform::KeyEvent controlAltSpace{
+    platform::keyCode::space, platform::modifierFlag::control | platform::modifierFlag::option,
+    " "};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    platform::FakePlatform services;
+    services.resources.folder = ZEMBRIL_RESOURCES_PATH;
+    services.defaults.setStringArray(prefs::keys::recentEmoji, {"😀", "🐱", "👋", "❤️", "🎉"});
+    Renderer renderer(folder);
+    WidgetAppWindows windows;
+    const auto refuseAll = [](const Hotkey&) { return false; };
+
+    windows.openWelcome(refuseAll, [](std::optional<Hotkey>) {});
+    renderer.save("welcomeWindow", "welcome");
+    if (QWidget* welcome = Renderer::topLevel("welcomeWindow")) {
+        if (auto* field = welcome->findChild<ShortcutField*>("shortcutField")) {
+            field->keyDown(shiftA);
+            renderer.save("welcomeWindow", "welcome-needs-modifier");
+            field->keyDown(controlAltSpace);
+            renderer.save("welcomeWindow", "welcome-taken");
+        }
+        welcome->close();
+    }
+
+    windows.openRecorder(refuseAll, [](std::optional<Hotkey>) {});
+    renderer.save("recorder", "recorder");
+    if (auto* recorder = dynamic_cast<HotkeyRecorderPanel*>(Renderer::topLevel("recorder"))) {
+        recorder->keyDown(controlAltSpace);
+        renderer.save("recorder", "recorder-taken");
+        recorder->keyDown({platform::keyCode::escape, 0, "\x1b"});
+    }
+
+    windows.makePicker([](const std::string&) {}, [](const std::string&) {});
+    windows.showPicker();
+    renderer.save("picker", "picker");
+    windows.hidePicker();
+
+    const struct {
+        const char* name;
+        bool allowed;
+        State obstacle;
+    } sessions[] = {
+        {"granted", true, State::missingXTest},
+        {"no-xtest", false, State::missingXTest},
+        {"wayland", false, State::waylandSession},
+    };
+    for (const auto& session : sessions) {
+        setPasting(services, session.allowed, session.obstacle);
+        const QString suffix = QStringLiteral("-") + QString::fromLatin1(session.name);
+        {
+            // What blocks pasting is fixed for a session, so each one gets settings of its own.
+            WidgetAppWindows sessionWindows;
+            sessionWindows.showSettings([] {});
+            renderer.save("settingsWindow", "settings" + suffix);
+            if (QWidget* settings = Renderer::topLevel("settingsWindow")) {
+                if (QWidget* row = settings->findChild<QWidget*>("pastingRow")) {
+                    click(*row);
+                    renderer.save("settingsWindow", "settings-pasting" + suffix);
+                }
+            }
+        }
+        for (const bool onboarding : {true, false}) {
+            windows.openPermissionWindow(
+                onboarding, [] {}, [] {});
+            renderer.save("permissionWindow",
+                          (onboarding ? "permission-onboarding" : "permission") + suffix);
+            if (QWidget* window = Renderer::topLevel("permissionWindow")) {
+                window->close();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    windows.showNotice("Copied 🐱 — paste it with Ctrl+Shift+V",
+                       "Click to let Zembril paste for you", std::chrono::seconds(5), [] {});
+    renderer.save("notice", "notice");
+
+    windows.makeStatusItem(std::string("Ctrl+Alt+Space"), {});
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            menu->setObjectName("trayMenu");
+            menu->popup(QPoint(0, 0));
+            renderer.save("trayMenu", "tray-menu");
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QStringLiteral("About"))) {
+                    action->trigger();
+                }
+            }
+            menu->hide();
+        }
+    }
+    renderer.save("aboutBox", "about");
+    return renderer.ok() ? 0 : 1;
+}
