@@ -37,8 +37,8 @@ bool postShiftInsert() {
 }
 
 void pasteOver(const std::string& emoji, bool intoTerminal, std::vector<SavedSelection> saved) {
-    for (const auto& [selection, contents] : saved) {
-        platform::pasteboard().writeText(selection, emoji, passwordManagerHint);
+    for (const auto& each : saved) {
+        platform::pasteboard().writeText(each.selection, emoji, passwordManagerHint);
     }
     if (intoTerminal) {
         postShiftInsert();

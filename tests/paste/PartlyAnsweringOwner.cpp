@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == SelectionClear) {
+            XCloseDisplay(display);
             return 0;
         }
         if (event.type == PropertyNotify && transfer.active &&
