@@ -97,7 +97,7 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
     <name>HotkeyRule</name>
     <message>
         <source>Every app needs %1: add Ctrl, Alt or Super</source>
-        <translation>%1 braucht jede Anwendung: Strg, Alt oder Super dazunehmen</translation>
+        <translation>Jede Anwendung braucht %1: Strg, Alt oder Super dazunehmen</translation>
     </message>
     <message>
         <source>%1 is a command every app uses: add Alt or Super</source>

@@ -202,7 +202,7 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     </message>
     <message>
         <source>Choose a Skin Tone</source>
-        <translation>Scegli la carnagione</translation>
+        <translation>Scelta della carnagione</translation>
     </message>
 </context>
 <context>
@@ -429,7 +429,7 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     </message>
     <message>
         <source>Search hundreds of emoji instantly</source>
-        <translation>Cerca tra centinaia di emoji all’istante</translation>
+        <translation>Ricerca istantanea tra centinaia di emoji</translation>
     </message>
 </context>
 <context>

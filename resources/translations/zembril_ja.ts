@@ -90,7 +90,7 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
-        <translation>新しいショートカットを押してください…  (Esc でキャンセル)</translation>
+        <translation>新しいショートカットを押してください…  （Esc でキャンセル）</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,7 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     </message>
     <message>
         <source>Almost there: restart Zembril to finish</source>
-        <translation>あと少しです: Zembril を再起動してください</translation>
+        <translation>あと少し：Zembril を再起動してください</translation>
     </message>
     <message>
         <source>Restart Zembril</source>

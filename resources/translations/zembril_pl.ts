@@ -97,7 +97,7 @@ a Enter wklei tam emoji.</translation>
     <name>HotkeyRule</name>
     <message>
         <source>Every app needs %1: add Ctrl, Alt or Super</source>
-        <translation>%1 używa każdy program: dodaj Ctrl, Alt lub Super</translation>
+        <translation>Każdy program używa %1: dodaj Ctrl, Alt lub Super</translation>
     </message>
     <message>
         <source>%1 is a command every app uses: add Alt or Super</source>

@@ -224,7 +224,7 @@ buscar, e Enter cola o emoji ali.</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation>Colagem</translation>
+        <translation>Colar</translation>
     </message>
 </context>
 <context>
@@ -235,7 +235,7 @@ buscar, e Enter cola o emoji ali.</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation>Colagem</translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>

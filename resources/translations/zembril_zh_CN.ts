@@ -90,7 +90,7 @@ pastes the emoji there.</source>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
-        <translation>请按下新的快捷键…  (按 Esc 取消)</translation>
+        <translation>请按下新的快捷键…  （按 Esc 取消）</translation>
     </message>
 </context>
 <context>
