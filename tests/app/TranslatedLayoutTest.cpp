@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/Translations.h"
@@ -23,8 +22,14 @@
 
 namespace {
 
-// English first: the program's own texts must fit as well.
-const char* const languages[] = {"en", "de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "zh_CN"};
+/// English, the program's own language, and every language the build makes translations for.
+std::vector<std::string> languages() {
+    std::vector<std::string> names{"en"};
+    for (const QString& name : QString::fromUtf8(ZEMBRIL_LANGUAGES).split(u',')) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
 
 /// The text of a view and the area it needs there.
 struct ShownText {
@@ -132,7 +137,7 @@ bool runsInto(const QWidget& view, const ShownText& shown, const QWidget& other)
     return ink.intersects(otherFrame);
 }
 
-class TranslatedLayoutTest : public WindowWalk, public testing::WithParamInterface<const char*> {
+class TranslatedLayoutTest : public WindowWalk, public testing::WithParamInterface<std::string> {
 protected:
     TranslatedLayoutTest() {
         shipped.folder = ZEMBRIL_RESOURCE_DIR;
@@ -171,9 +176,8 @@ protected:
 };
 
 TEST_P(TranslatedLayoutTest, FirstRunAndTheShortcutRecorder) {
-    ASSERT_EQ(translations->language(), GetParam() == std::string_view("en")
-                                            ? std::nullopt
-                                            : std::optional<std::string>(GetParam()));
+    ASSERT_EQ(translations->language(),
+              GetParam() == "en" ? std::nullopt : std::optional<std::string>(GetParam()));
     walkFirstRunAndTheShortcutRecorder();
 }
 
@@ -197,9 +201,9 @@ TEST_P(TranslatedLayoutTest, TrayMenuAndTheAboutBox) {
     walkTheTrayMenuInEveryStateAndTheAboutBox();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLayoutTest, testing::ValuesIn(languages),
-                         [](const testing::TestParamInfo<const char*>& language) {
-                             return std::string(language.param);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLayoutTest, testing::ValuesIn(languages()),
+                         [](const testing::TestParamInfo<std::string>& language) {
+                             return language.param;
                          });
 
 }  // namespace

@@ -252,4 +252,18 @@ TEST_F(TranslationsTest,
         << "English without a translation";
 }
 
+TEST_F(TranslationsTest, TheDesktopEntrySpeaksEveryLanguage) {
+    QFile file(QStringLiteral(ZEMBRIL_SOURCE_DIR "/packaging/zembril.desktop"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(file.readAll());
+    for (const std::string& language : languages()) {
+        SCOPED_TRACE(language);
+        const QString tag = QString::fromStdString("[" + language + "]=");
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            EXPECT_EQ(entry.count(QLatin1String(key) + tag), 1) << key;
+        }
+        EXPECT_EQ(entry.count(QStringLiteral("\nName") + tag), 2) << "the two actions' names";
+    }
+}
+
 }  // namespace
