@@ -25,14 +25,14 @@ struct SavedSelection {
     platform::PasteboardContents contents;
 };
 
-bool postShiftInsert() {
-    return platform::keystrokes().postPaste(platform::PasteKeystroke::shiftInsert);
+bool postTerminalPaste() {
+    return platform::keystrokes().postPaste(platform::PasteKeystroke::terminal);
 }
 
 void pasteNow(const std::string& emoji, bool intoTerminal) {
     auto& pasteboard = platform::pasteboard();
-    // Terminals paste the primary selection with Shift+Insert; some read the clipboard
-    // instead, so the emoji goes on both.
+    // X terminals paste the primary selection with Shift+Insert; some read the clipboard
+    // instead, as Wayland terminals do with Ctrl+Shift+V, so the emoji goes on both.
     std::vector<Selection> selections{Selection::clipboard};
     if (intoTerminal) {
         selections.push_back(Selection::primary);
@@ -43,7 +43,7 @@ void pasteNow(const std::string& emoji, bool intoTerminal) {
         pasteboard.writeText(selection, emoji, passwordManagerHint);
     }
     if (intoTerminal) {
-        postShiftInsert();
+        postTerminalPaste();
     } else {
         postPasteShortcut();
     }

@@ -271,6 +271,28 @@ TEST_F(AppDelegateTest, ARecordedShortcutIsRegisteredBeforeTheOldOneIsReleased) 
     EXPECT_FALSE(windows.pickerVisible);
 }
 
+TEST_F(AppDelegateTest, WhereTheDesktopBindsShortcutsARecordedOneOpensItsLineInTheSettings) {
+    HotkeySettings::save(controlOptionSpace);
+    launch();
+    for (const bool bindsItself : {false, true}) {
+        SCOPED_TRACE(bindsItself ? "sway" : "X11");
+        if (bindsItself) {
+            platform.hotkeys.binding = platform::CompositorBinding{
+                .kind = platform::CompositorBinding::Kind::swayConfigLine, .text = "bindsym"};
+        }
+        windows.menu.changeShortcut();
+        platform.queue.runUntilIdle();
+        FakeAppWindows::cancel(windows.recorder);
+        EXPECT_EQ(windows.shortcutBindingShown, 0) << "nothing recorded, nothing to add";
+
+        windows.menu.changeShortcut();
+        platform.queue.runUntilIdle();
+        EXPECT_TRUE(FakeAppWindows::record(windows.recorder, commandE));
+        EXPECT_EQ(windows.shortcutBindingShown, bindsItself ? 1 : 0);
+        EXPECT_EQ(HotkeySettings::saved(), commandE);
+    }
+}
+
 TEST_F(AppDelegateTest, ACancelledRecordingKeepsTheOldShortcutWorking) {
     HotkeySettings::save(controlOptionSpace);
     launch();

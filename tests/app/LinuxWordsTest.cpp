@@ -28,6 +28,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
 #include "prefs/StoredPreferences.h"
+#include "shortcut/HotkeyRecorderPanel.h"
 #include "shortcut/HotkeySettings.h"
 #include "support/Child.h"
 #include "support/PastePermissionStates.h"
@@ -152,8 +153,9 @@ const PermissionCase permissionCases[] = {
     {"granted", State::granted, InputObstacle::missingXTest, false},
     {"no XTEST", State::needsAccessibility, InputObstacle::missingXTest, false},
     {"no XTEST, asked", State::needsAccessibility, InputObstacle::missingXTest, true},
-    {"Wayland", State::needsAccessibility, InputObstacle::waylandSession, false},
-    {"Wayland, asked", State::needsAccessibility, InputObstacle::waylandSession, true},
+    {"XWayland", State::needsAccessibility, InputObstacle::waylandSession, false},
+    {"XWayland, asked", State::needsAccessibility, InputObstacle::waylandSession, true},
+    {"no virtual keyboard", State::needsAccessibility, InputObstacle::noVirtualKeyboard, false},
     {"restart", State::needsRestart, InputObstacle::missingXTest, false},
 };
 
@@ -249,6 +251,33 @@ TEST_F(LinuxWordsTest, TheFirstRunAndTheShortcutRecorder) {
     windows->hidePicker();
     chooseInTrayMenu("Set Shortcut…");
     expectLinuxWords("shortcut recorder", {"Press new shortcut…  (Esc to cancel)"});
+}
+
+TEST_F(LinuxWordsTest, TheShortcutsLineWhereSwayBindsShortcuts) {
+    platform.hotkeys.binding =
+        platform::CompositorBinding{.kind = platform::CompositorBinding::Kind::swayConfigLine,
+                                    .text = "bindsym Ctrl+Mod1+space exec zembril --toggle"};
+    launch(std::nullopt);
+    QWidget& welcome = topLevel<QWidget>("welcomeWindow");
+    child<ShortcutField>(welcome, "shortcutField")
+        .keyDown({platform::keyCode::space,
+                  platform::modifierFlag::control | platform::modifierFlag::option, " "});
+    expectLinuxWords("welcome window, sway's line",
+                     {"Sway runs global shortcuts itself: add this line to your sway "
+                      "configuration, then reload it.",
+                      "Copy", "Done"});
+    child<QAbstractButton>(welcome, "doneButton").click();
+    settle();
+    platform.queue.runUntilIdle();
+    windows->hidePicker();
+
+    chooseInTrayMenu("Change Shortcut (Ctrl+Alt+Space)…");
+    auto& recorder = topLevel<HotkeyRecorderPanel>("recorder");
+    recorder.keyDown({platform::keyCode::f12, platform::modifierFlag::control, std::nullopt});
+    settle();
+    expectLinuxWords("settings, shortcut page", {"Shortcut", "Ctrl+F12"});
+    topLevel<QWidget>("settingsWindow").close();
+    expectLinuxWords("tray menu, sway", {"Copy Shortcut Line for Sway"});
 }
 
 TEST_F(LinuxWordsTest, ThePickerWithItsFooterTheEmptyStateAndTheToneChooser) {

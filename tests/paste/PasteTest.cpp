@@ -131,7 +131,7 @@ TEST_F(PasteTest, RestoresTheClipboardWhenTheKeystrokeCannotBeMade) {
     EXPECT_EQ(platform.pasteboard.contents(Selection::clipboard), text("abc"));
 }
 
-TEST_F(PasteTest, PastesIntoTerminalsWithShiftInsertThroughBothSelections) {
+TEST_F(PasteTest, PastesIntoTerminalsWithTheirKeystrokeThroughBothSelections) {
     const struct {
         const char* windowClass;
         const char* instanceName;
@@ -159,7 +159,7 @@ TEST_F(PasteTest, PastesIntoTerminalsWithShiftInsertThroughBothSelections) {
                                       "activate 7",
                                       "write clipboard 👋🏽",
                                       "write primary 👋🏽",
-                                      "post shift+insert",
+                                      "post terminal paste",
                                       "restore clipboard text/plain=abc",
                                       "restore primary text/plain=selected words",
                                   }));
