@@ -77,8 +77,8 @@ WelcomeWindow::WelcomeWindow()
     icon->setPixmap(QGuiApplication::windowIcon().pixmap(96, 96));
     place(*icon, Frame{162, 424, 96, 96});
 
-    auto* title = makeLabel(QCoreApplication::translate("WelcomeWindow", "Welcome to Zembril"),
-                            systemFont(20, QFont::Bold), Qt::AlignHCenter, this);
+    setWindowTitle(QCoreApplication::translate("WelcomeWindow", "Welcome to Zembril"));
+    auto* title = makeLabel(windowTitle(), systemFont(20, QFont::Bold), Qt::AlignHCenter, this);
     title->setObjectName("title");
     place(*title, Frame{20, 384, 380, 28});
 

@@ -145,6 +145,10 @@ TEST_F(PasteTest, PastesIntoTerminalsWithTheirKeystrokeThroughBothSelections) {
         {"kitty", "kitty"},
         {"st-256color", "st-256color"},
         {"org.wezfurlong.wezterm", "org.wezfurlong.wezterm"},
+        // Wayland windows: the app id, no instance name.
+        {"foot", ""},
+        {"org.gnome.Terminal", ""},
+        {"org.kde.konsole", ""},
     };
     for (const auto& [windowClass, instanceName] : terminals) {
         SCOPED_TRACE(windowClass);

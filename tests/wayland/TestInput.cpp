@@ -1,18 +1,19 @@
-// The keyboard of the sway tests: a virtual keyboard with a full US keymap, typing as a user at
-// a real keyboard would. One keyboard serves a whole test, as one physical keyboard does: sway
-// moves the focus out and back in when a keyboard is added, which a window takes as losing the
-// keyboard.
+// The keyboard and pointer of the sway tests: a virtual keyboard with a full US keymap and a
+// virtual pointer, used as a user at a real keyboard and mouse would. One of each serves a whole
+// test, as on a real desk: sway moves the focus out and back in when a keyboard is added, which
+// a window takes as losing the keyboard.
 //
-//   wayland-keyboard          reads one step a line from standard input, and answers each with
-//                             "ok" (or a line starting "error") once the compositor has it
+//   wayland-input          reads one step a line from standard input, and answers each with
+//                          "ok" (or a line starting "error") once the compositor has it
 //     key COMBO     presses and releases a combination: ctrl+alt+space, Return, ctrl+shift+v
 //     type TEXT     types the ASCII text
 //     down KEY      presses KEY and keeps it held (a modifier: shift, ctrl, alt, super)
 //     up KEY        releases KEY
+//     click X,Y     moves the pointer to X,Y on the screen and clicks the left button there
 //     sleep MS      waits
 //
 // Keys are xkb keysym names; ctrl, alt, shift and super name the left modifiers. Exits 1 when
-// the compositor offers no virtual keyboard, and at the end of its input.
+// the compositor offers no virtual keyboard or pointer, and at the end of its input.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -31,19 +32,32 @@
 #include <vector>
 
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 #include <wayland-client.h>
 
 namespace {
 
 constexpr std::uint32_t evdevOffset = 8;
+// The left button, as evdev numbers it.
+constexpr std::uint32_t leftButton = 0x110;
+// The one output of the tests' session.
+constexpr std::uint32_t screenWidth = 1280;
+constexpr std::uint32_t screenHeight = 800;
 // Long enough for a client to see each key as typed by a person, short enough for the tests.
 constexpr auto keyInterval = std::chrono::milliseconds(12);
 
 struct Globals {
     wl_seat* seat = nullptr;
     zwp_virtual_keyboard_manager_v1* manager = nullptr;
+    zwlr_virtual_pointer_manager_v1* pointers = nullptr;
 };
+
+std::uint32_t milliseconds() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
 
 void announce(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
               std::uint32_t) {
@@ -54,6 +68,9 @@ void announce(void* data, wl_registry* registry, std::uint32_t name, const char*
     } else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
         globals.manager = static_cast<zwp_virtual_keyboard_manager_v1*>(
             wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
+        globals.pointers = static_cast<zwlr_virtual_pointer_manager_v1*>(
+            wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
     }
 }
 
@@ -81,12 +98,8 @@ public:
     }
 
     void press(xkb_keycode_t key, bool down) {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
         zwp_virtual_keyboard_v1_key(
-            keyboard_,
-            static_cast<std::uint32_t>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
-            key - evdevOffset,
+            keyboard_, milliseconds(), key - evdevOffset,
             down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
         if (const auto mask = modifierMask(key)) {
             depressed_ = down ? depressed_ | mask : depressed_ & ~mask;
@@ -158,9 +171,34 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return parts;
 }
 
+void click(wl_display* display, zwlr_virtual_pointer_v1* pointer, std::uint32_t x,
+           std::uint32_t y) {
+    zwlr_virtual_pointer_v1_motion_absolute(pointer, milliseconds(), x, y, screenWidth,
+                                            screenHeight);
+    zwlr_virtual_pointer_v1_frame(pointer);
+    for (const auto state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
+        wl_display_flush(display);
+        std::this_thread::sleep_for(keyInterval);
+        zwlr_virtual_pointer_v1_button(pointer, milliseconds(), leftButton, state);
+        zwlr_virtual_pointer_v1_frame(pointer);
+    }
+    wl_display_flush(display);
+}
+
 // Carries out one step; an error message when it cannot be read.
-std::optional<std::string> perform(Keyboard& keyboard, std::string_view step,
+std::optional<std::string> perform(wl_display* display, Keyboard& keyboard,
+                                   zwlr_virtual_pointer_v1* pointer, std::string_view step,
                                    std::string_view argument) {
+    if (step == "click") {
+        const std::vector<std::string_view> coordinates = split(argument, ',');
+        if (coordinates.size() != 2) {
+            return "a click without X,Y";
+        }
+        click(display, pointer,
+              static_cast<std::uint32_t>(std::atoi(std::string(coordinates[0]).c_str())),
+              static_cast<std::uint32_t>(std::atoi(std::string(coordinates[1]).c_str())));
+        return std::nullopt;
+    }
     if (step == "sleep") {
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::atoi(std::string(argument).c_str())));
@@ -216,15 +254,16 @@ std::optional<std::string> perform(Keyboard& keyboard, std::string_view step,
 int main() {
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) {
-        std::fprintf(stderr, "wayland-keyboard: no Wayland display\n");
+        std::fprintf(stderr, "wayland-input: no Wayland display\n");
         return 1;
     }
     Globals globals;
     static const wl_registry_listener listener{.global = &announce, .global_remove = &removed};
     wl_registry_add_listener(wl_display_get_registry(display), &listener, &globals);
     wl_display_roundtrip(display);
-    if (globals.seat == nullptr || globals.manager == nullptr) {
-        std::fprintf(stderr, "wayland-keyboard: the compositor offers no virtual keyboard\n");
+    if (globals.seat == nullptr || globals.manager == nullptr || globals.pointers == nullptr) {
+        std::fprintf(stderr,
+                     "wayland-input: the compositor offers no virtual keyboard or pointer\n");
         return 1;
     }
 
@@ -237,13 +276,15 @@ int main() {
     const std::size_t size = text != nullptr ? std::strlen(text) + 1 : 0;
     const int file = memfd_create("keymap", MFD_CLOEXEC);
     if (text == nullptr || file < 0 || write(file, text, size) != static_cast<ssize_t>(size)) {
-        std::fprintf(stderr, "wayland-keyboard: cannot make the keymap\n");
+        std::fprintf(stderr, "wayland-input: cannot make the keymap\n");
         return 1;
     }
     zwp_virtual_keyboard_v1* virtualKeyboard =
         zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.manager, globals.seat);
     zwp_virtual_keyboard_v1_keymap(virtualKeyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, file,
                                    static_cast<std::uint32_t>(size));
+    zwlr_virtual_pointer_v1* pointer =
+        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat);
     wl_display_roundtrip(display);
     Keyboard keyboard(display, virtualKeyboard, keymap);
 
@@ -258,12 +299,14 @@ int main() {
         const std::string_view argument = space == std::string::npos
                                               ? std::string_view()
                                               : std::string_view(line).substr(space + 1);
-        const std::optional<std::string> error = perform(keyboard, step, argument);
+        const std::optional<std::string> error =
+            perform(display, keyboard, pointer, step, argument);
         wl_display_roundtrip(display);
         std::printf("%s\n", error ? ("error: " + *error).c_str() : "ok");
         std::fflush(stdout);
         line.clear();
     }
+    zwlr_virtual_pointer_v1_destroy(pointer);
     zwp_virtual_keyboard_v1_destroy(virtualKeyboard);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
