@@ -205,6 +205,9 @@ TEST_F(AppDelegateTest, TheCopyNoticeNamesTheKeysThatPasteInTheWindowPickedFor) 
     } cases[] = {
         {"an editor", editor, "Copied 😀 — paste it with Ctrl+V"},
         {"a terminal", terminal, "Copied 😀 — paste it with Ctrl+Shift+V"},
+        // On Wayland a window is known by its app id.
+        {"a Wayland terminal", TargetWindow{9, std::nullopt, "foot", ""},
+         "Copied 😀 — paste it with Ctrl+Shift+V"},
         {"no window", std::nullopt, "Copied 😀 — paste it with Ctrl+V"},
     };
     for (const auto& [name, target, title] : cases) {
