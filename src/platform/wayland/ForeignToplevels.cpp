@@ -72,10 +72,6 @@ ForeignToplevels::~ForeignToplevels() {
     }
 }
 
-bool ForeignToplevels::isAvailable() const {
-    return connection_.isAlive() && connection_.toplevelManager() != nullptr;
-}
-
 std::optional<ForeignToplevels::Toplevel> ForeignToplevels::activated() const {
     for (const auto& entry : entries_) {
         if (entry->current.activated) {

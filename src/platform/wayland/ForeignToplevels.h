@@ -32,8 +32,6 @@ public:
     ForeignToplevels(const ForeignToplevels&) = delete;
     ForeignToplevels& operator=(const ForeignToplevels&) = delete;
 
-    /// Whether the compositor lists its windows.
-    bool isAvailable() const;
     /// The window that has the keyboard, as the compositor last said; none when no window has.
     std::optional<Toplevel> activated() const;
     /// Asks the compositor to activate the window `id` on our seat; nothing when it has gone.

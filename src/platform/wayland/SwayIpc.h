@@ -30,10 +30,10 @@ public:
     /// commands run before.
     void onReload(std::function<void()> onReload);
 
+private:
     /// One message as it goes over the socket.
     static QByteArray message(std::uint32_t type, const QByteArray& payload);
 
-private:
     void readMessages();
     void handle(std::uint32_t type, const QByteArray& payload);
 

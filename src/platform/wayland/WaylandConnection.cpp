@@ -80,14 +80,7 @@ void WaylandConnection::flush() {
 void WaylandConnection::roundtrip() {
     if (isAlive()) {
         wl_display_roundtrip(display_);
-        for (const auto& listener : listeners_) {
-            listener();
-        }
     }
-}
-
-void WaylandConnection::addListener(std::function<void()> afterDispatch) {
-    listeners_.push_back(std::move(afterDispatch));
 }
 
 void WaylandConnection::readEvents() {
@@ -101,9 +94,6 @@ void WaylandConnection::readEvents() {
     }
     wl_display_dispatch_pending(display_);
     wl_display_flush(display_);
-    for (const auto& listener : listeners_) {
-        listener();
-    }
 }
 
 void WaylandConnection::announceGlobal(void* data, wl_registry* registry, std::uint32_t name,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,8 +49,6 @@ public:
     /// Waits until the compositor has handled every request sent so far and its answers have
     /// been dispatched; for start-up, where the first answers are needed at once.
     void roundtrip();
-    /// Called after each batch of events has been dispatched.
-    void addListener(std::function<void()> afterDispatch);
 
 private:
     static void announceGlobal(void* data, wl_registry* registry, std::uint32_t name,
@@ -67,7 +64,6 @@ private:
     zwlr_data_control_manager_v1* dataControlManager_ = nullptr;
     std::vector<std::string> globals_;
     std::unique_ptr<QSocketNotifier> notifier_;
-    std::vector<std::function<void()>> listeners_;
 };
 
 /// Why Qt would find no Wayland compositor to show windows on, in a sentence for the user; none
