@@ -33,6 +33,9 @@ in the desktop's configuration. On other Wayland desktops it copies emoji.")
 # wayland platform as a plugin, at run time, which no tool can see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-color-emoji, qt6-wayland")
+# Qt's own texts (standard buttons, context menus) in the user's language; without them those
+# stay in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 include(CPack)

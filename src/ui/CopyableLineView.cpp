@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Platform.h"
 #include "ui/Frame.h"
@@ -17,7 +18,11 @@ CopyableLineView::CopyableLineView(QWidget* parent)
     line_->setFont(font);
     copyButton_->setObjectName("copyButton");
     copyButton_->setFont(systemFont(13));
-    copyButton_->setText(tr("Copy"));
+    // As wide as the longer of its two titles, so that it keeps its place when it changes.
+    for (const QString& title : {tr("Copied"), tr("Copy")}) {
+        copyButton_->setText(title);
+        buttonWidth_ = std::max(buttonWidth_, copyButton_->sizeHint().width());
+    }
     connect(copyButton_, &QPushButton::clicked, this, [this] { copy(); });
 }
 
@@ -38,5 +43,5 @@ void CopyableLineView::copy() {
 
 void CopyableLineView::resizeEvent(QResizeEvent*) {
     place(*line_, Frame{0, buttonHeight + spacing, width(), lineHeight});
-    place(*copyButton_, Frame{width() - buttonWidth, 0, buttonWidth, buttonHeight});
+    place(*copyButton_, Frame{width() - buttonWidth_, 0, buttonWidth_, buttonHeight});
 }

@@ -14,6 +14,7 @@ class CopyableLineView final : public QWidget {
 
 public:
     static constexpr int lineHeight = 28;
+    /// The button's width, unless its titles need more.
     static constexpr int buttonWidth = 80;
     static constexpr int buttonHeight = 28;
     static constexpr int spacing = 8;
@@ -34,4 +35,5 @@ protected:
 private:
     QLineEdit* line_;
     QPushButton* copyButton_;
+    int buttonWidth_ = buttonWidth;
 };

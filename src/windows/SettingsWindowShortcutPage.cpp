@@ -31,7 +31,7 @@ QWidget* SettingsWindow::buildShortcutView() {
 
     shortcutLine_ = new CopyableLineView(page);
     shortcutLine_->setObjectName("shortcutLine");
-    shortcutFrames_->add(*shortcutLine_, Frame{24, 90, width - 48, CopyableLineView::height});
+    shortcutFrames_->add(*shortcutLine_, Frame{24, 80, width - 48, CopyableLineView::height});
 
     refreshShortcut();
     return page;

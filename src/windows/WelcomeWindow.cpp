@@ -27,7 +27,9 @@ constexpr int windowHeight = 560;
 constexpr int previewWidth = 372;
 constexpr double previewTintAlpha = 0.4;
 constexpr double previewCornerRadius = 12;
-constexpr Frame bindingInstructionFrame{40, 172, 340, 32};
+// Up to four lines, from where the skip button stands before a shortcut is recorded down to the
+// line to add.
+constexpr Frame bindingInstructionFrame{40, 168, 340, 64};
 
 // Twelve sample emoji between single spaces. The heart (U+2764) and the star (U+2B50) carry
 // the emoji presentation selector, so that no font draws them as text symbols.

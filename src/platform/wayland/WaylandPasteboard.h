@@ -1,27 +1,43 @@
 #pragma once
 
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
-#include "platform/linux/QtPasteboard.h"
+#include "platform/SelectionSnapshot.h"
 #include "platform/wayland/DataControl.h"
 
 namespace platform {
 
-// The clipboard and primary selection on Wayland: set through data-control where the
-// compositor offers it, since a program may set Qt's clipboard only while it has the keyboard;
-// read through Qt's clipboard.
+// The clipboard and the primary selection on Wayland. Where the compositor offers data-control
+// (wlroots compositors, KWin) every format is read and set through it, with or without the
+// keyboard focus, and a read never waits on the program that holds the selection longer than
+// the pasteboard's bounds. Elsewhere Qt's clipboard stands in, which reads and sets the clipboard
+// only while a window of ours has the keyboard. Needs a QGuiApplication.
 class WaylandPasteboard final : public Pasteboard {
 public:
-    explicit WaylandPasteboard(DataControl& dataControl) : dataControl_(dataControl) {}
+    WaylandPasteboard(DataControl& dataControl, MainQueue& queue);
+    ~WaylandPasteboard() override;
 
-    PasteboardContents contents(Selection selection) const override;
-    std::optional<std::string> text(Selection selection) const override;
+    void readContents(Selection selection, ContentsHandler done) override;
+    void readText(Selection selection, TextHandler done) override;
     void writeText(Selection selection, const std::string& text,
                    const PasteboardContents& extra) override;
     void restore(Selection selection, const PasteboardContents& contents) override;
 
 private:
+    class Read;
+
+    /// Reads `formats` of `selection` through data-control.
+    void read(Selection selection, std::vector<std::string> formats,
+              SelectionSnapshot::Completion done);
+
     DataControl& dataControl_;
-    QtPasteboard qt_;
+    MainQueue& queue_;
+    std::list<std::unique_ptr<Read>> reads_;
 };
 
 }  // namespace platform

@@ -43,7 +43,7 @@ private:
     SwayIpc sway_;
     std::unique_ptr<SwayPlacement> placement_;
     DataControl dataControl_{connection_};
-    WaylandPasteboard pasteboard_{dataControl_};
+    WaylandPasteboard pasteboard_{dataControl_, queue_};
     WaylandWorkspace workspace_;
     VirtualKeyboardPoster keystrokes_{connection_, seatKeymap_};
     WaylandInputAccess inputAccess_{keystrokes_};
