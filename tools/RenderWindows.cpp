@@ -12,11 +12,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/AppDelegate.h"
 #include "app/WidgetAppWindows.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
 #include "shortcut/HotkeyRecorderPanel.h"
+#include "shortcut/HotkeySettings.h"
 #include "windows/ShortcutField.h"
 
 namespace {
@@ -185,5 +188,30 @@ int main(int argc, char** argv) {
         }
     }
     renderer.save("aboutBox", "about");
+
+    // The controller's notice that nothing can be saved, for each reason it gives.
+    if (QWidget* copyNotice = Renderer::topLevel("notice")) {
+        copyNotice->hide();
+    }
+    {
+        using SaveFailure = platform::DefaultsStore::SaveFailure;
+        HotkeySettings::save(Hotkey{platform::keyCode::space, 0x1800, "Ctrl+Alt+Space"});
+        WidgetAppWindows controllerWindows;
+        AppDelegate delegate(controllerWindows);
+        delegate.finishLaunching();
+        const std::pair<SaveFailure, const char*> failures[] = {
+            {SaveFailure::readOnly, "read-only"},
+            {SaveFailure::diskFull, "disk-full"},
+            {SaveFailure::other, "other"},
+        };
+        for (const auto& [failure, name] : failures) {
+            services.defaults.saveFailure = failure;
+            services.defaults.setInteger(prefs::keys::skinTone, 1);
+            services.queue.runUntilIdle();
+            renderer.save("notice", QStringLiteral("notice-cannot-save-") + name);
+            services.defaults.saveFailure.reset();
+            services.defaults.setInteger(prefs::keys::skinTone, 1);
+        }
+    }
     return renderer.ok() ? 0 : 1;
 }

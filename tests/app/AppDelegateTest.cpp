@@ -197,6 +197,55 @@ TEST_F(AppDelegateTest, APickWithoutPastingCopiesAndOffersThePermissionWindow) {
         << "opened from the notice, the window is not part of onboarding";
 }
 
+TEST_F(AppDelegateTest, PicksThatCannotBeSavedStillPasteAndTheUserIsToldOnce) {
+    HotkeySettings::save(controlOptionSpace);
+    launch();
+    platform.defaults.saveFailure = platform::DefaultsStore::SaveFailure::diskFull;
+    platform.workspace.frontmost = editor;
+    platform.calls.clear();
+
+    for (const char* emoji : {"🐱", "🐶", "🐭"}) {
+        delegate->toggle();
+        windows.onPaste(emoji);
+        platform.queue.advance(1s);
+    }
+
+    EXPECT_THAT(callsMatching("post"), testing::SizeIs(3)) << "every pick pasted";
+    EXPECT_THAT(prefs::recentEmoji(), ElementsAre("🐭", "🐶", "🐱")) << "kept for the session";
+    ASSERT_EQ(windows.notices.size(), 1U);
+    EXPECT_EQ(windows.notices[0].title, "Settings and recent emoji can't be saved");
+    EXPECT_EQ(windows.notices[0].detail, "The disk is full: kept until Zembril quits");
+    EXPECT_EQ(windows.notices[0].duration, 8s);
+
+    platform.defaults.saveFailure.reset();
+    delegate->toggle();
+    windows.onPaste("🐹");
+    platform.defaults.saveFailure = platform::DefaultsStore::SaveFailure::readOnly;
+    delegate->toggle();
+    windows.onPaste("🐰");
+    platform.queue.advance(1s);
+    ASSERT_EQ(windows.notices.size(), 2U) << "failing again after a save is told again";
+    EXPECT_EQ(windows.notices[1].detail, "The folder is read-only: kept until Zembril quits");
+}
+
+TEST_F(AppDelegateTest, TheCopyNoticeComesBeforeTheNoticeThatNothingCanBeSaved) {
+    setPasting(false);
+    HotkeySettings::save(controlOptionSpace);
+    launch();
+    platform.defaults.saveFailure = platform::DefaultsStore::SaveFailure::other;
+    delegate->toggle();
+
+    windows.onPaste("😀");
+    platform.queue.advance(4s);
+    ASSERT_EQ(windows.notices.size(), 1U);
+    EXPECT_EQ(windows.notices[0].title, "Copied 😀 — paste it with Ctrl+V");
+
+    platform.queue.advance(1s);
+    ASSERT_EQ(windows.notices.size(), 2U);
+    EXPECT_EQ(windows.notices[1].title, "Settings and recent emoji can't be saved");
+    EXPECT_EQ(windows.notices[1].detail, "Kept until Zembril quits; the log says why");
+}
+
 TEST_F(AppDelegateTest, TheCopyNoticeNamesTheKeysThatPasteInTheWindowPickedFor) {
     const struct {
         const char* name;
