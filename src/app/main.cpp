@@ -116,10 +116,9 @@ int runTrayUtility(int argc, char** argv, Request request) {
     platform::LinuxPlatform platform;
 
     platform::SingleInstance instance;
-    // A restart leaves its resume flag for the new instance, which must then wait for the old
-    // one to finish ending instead of handing over to it.
-    switch (
-        instance.claim(request, prefs::hasResumePastePermissionSetup(), previousInstanceTimeout)) {
+    // A restart leaves its resume flag, naming the instance that ends for it; the new instance
+    // waits for that one to finish ending instead of handing over to it.
+    switch (instance.claim(request, prefs::resumeAfterInstance(), previousInstanceTimeout)) {
         case Outcome::claimed:
             break;
         case Outcome::delivered:

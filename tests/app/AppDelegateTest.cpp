@@ -93,7 +93,7 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
             prefs::setShortcut({49, 0x1800, "⌃⌥Space"});
         }
         if (resume) {
-            prefs::setResumePastePermissionSetup(*resume);
+            prefs::setResumePastePermissionSetup(*resume, "1 2");
         }
         launch();
 
@@ -112,7 +112,7 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
         if (permissionOnboarding) {
             EXPECT_EQ(windows.permissionWindow->isOnboarding, *permissionOnboarding);
         }
-        EXPECT_FALSE(prefs::hasResumePastePermissionSetup()) << "the flag resumes one start only";
+        EXPECT_FALSE(prefs::takeResumePastePermissionSetup()) << "the flag resumes one start only";
         EXPECT_THAT(windows.notices, IsEmpty());
     }
 }
@@ -464,7 +464,7 @@ TEST_F(AppDelegateTest, ClosingAResumedPermissionWindowOpensThePickerOnlyInOnboa
         SCOPED_TRACE(onboarding ? "onboarding" : "normal");
         reset();
         HotkeySettings::save(controlOptionSpace);
-        prefs::setResumePastePermissionSetup(onboarding);
+        prefs::setResumePastePermissionSetup(onboarding, "1 2");
         launch();
         ASSERT_TRUE(windows.permissionWindow);
 
@@ -477,7 +477,7 @@ TEST_F(AppDelegateTest, ClosingAResumedPermissionWindowOpensThePickerOnlyInOnboa
 TEST_F(AppDelegateTest, TheRestartReleasesTheShortcutBeforeStartingTheNewInstance) {
     setPastePermission(platform, PastePermission::State::needsRestart);
     HotkeySettings::save(controlOptionSpace);
-    prefs::setResumePastePermissionSetup(true);
+    prefs::setResumePastePermissionSetup(true, "1 2");
     launch();
     const std::uint32_t id = hotkeyId();
     platform.calls.clear();

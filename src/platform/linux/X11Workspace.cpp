@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/linux/ProcessIdentity.h"
 #include "platform/linux/QtX11Connection.h"
 
 #include <X11/Xatom.h>
@@ -191,6 +192,10 @@ void X11Workspace::launchNewInstance(std::function<void()> completion) {
     if (completion) {
         completion();
     }
+}
+
+std::string X11Workspace::instanceName() const {
+    return thisProcessIdentity();
 }
 
 void X11Workspace::terminate() {

@@ -19,6 +19,7 @@ public:
     void showOnAllDesktops(std::uint64_t windowId) override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
+    std::string instanceName() const override;
     void terminate() override;
 
 private:
