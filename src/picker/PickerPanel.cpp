@@ -54,6 +54,15 @@ PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
     place(*emptyStateLabel_, Frame{0, 296, panelWidth, 20});
     emptyStateLabel_->hide();
 
+    noCatalogueLabel_ =
+        makeLabel(tr("The list of emoji could not be read.\nReinstalling Zembril restores it; "
+                     "Zembril's log says what went wrong."),
+                  14, Qt::AlignCenter);
+    noCatalogueLabel_->setObjectName("noCatalogueLabel");
+    noCatalogueLabel_->setWordWrap(true);
+    place(*noCatalogueLabel_, Frame{60, 276, 600, 60});
+    noCatalogueLabel_->hide();
+
     auto* bottomSeparator = new DynamicColorView(SystemColor::separator, std::nullopt, this);
     bottomSeparator->setObjectName("bottomSeparator");
     place(*bottomSeparator, Frame{0, 32, panelWidth, 1});
@@ -86,7 +95,8 @@ QLabel* PickerPanel::makeLabel(const QString& text, int pixelSize, Qt::Alignment
 
 void PickerPanel::applyLabelColors() {
     const QColor secondary = systemColor(SystemColor::secondaryLabel, palette());
-    for (QLabel* label : {queryLabel_, footerNameLabel_, footerHintLabel_, emptyStateLabel_}) {
+    for (QLabel* label :
+         {queryLabel_, footerNameLabel_, footerHintLabel_, emptyStateLabel_, noCatalogueLabel_}) {
         QPalette colors = label->palette();
         colors.setColor(QPalette::WindowText, secondary);
         label->setPalette(colors);
@@ -159,8 +169,9 @@ void PickerPanel::reloadGridAndScrollToTop() {
     collectionView_->reloadData();
 }
 
-void PickerPanel::setEmptyStateVisible(bool visible) {
-    emptyStateLabel_->setVisible(visible);
+void PickerPanel::setEmptyState(EmptyState state) {
+    emptyStateLabel_->setVisible(state == EmptyState::noResults);
+    noCatalogueLabel_->setVisible(state == EmptyState::noCatalogue);
 }
 
 void PickerPanel::setCellChosen(IndexPath indexPath, bool chosen) {

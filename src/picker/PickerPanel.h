@@ -14,7 +14,7 @@
 #include "ui/DynamicColorView.h"
 
 // The floating picker: a frameless panel above other windows with the query line, the grid,
-// the empty-state message and the footer. Its logic is the PickerController it owns. Dragging
+// the empty-state messages and the footer. Its logic is the PickerController it owns. Dragging
 // its background (anywhere but a cell or the scroll bar) moves it.
 class PickerPanel final : public QWidget, private PickerView {
     Q_DECLARE_TR_FUNCTIONS(PickerPanel)
@@ -43,7 +43,7 @@ private:
     void setQueryText(const std::string& text, const std::string& emoji) override;
     void setFooterName(const std::string& name) override;
     void reloadGridAndScrollToTop() override;
-    void setEmptyStateVisible(bool visible) override;
+    void setEmptyState(EmptyState state) override;
     void setCellChosen(IndexPath indexPath, bool chosen) override;
     void scrollCellIntoView(IndexPath indexPath) override;
     int rowsInView() const override;
@@ -60,6 +60,7 @@ private:
     QLabel* footerNameLabel_ = nullptr;
     QLabel* footerHintLabel_ = nullptr;
     QLabel* emptyStateLabel_ = nullptr;
+    QLabel* noCatalogueLabel_ = nullptr;
     EmojiGridView* collectionView_ = nullptr;
     // Where the pointer holds the panel while the panel follows it itself.
     std::optional<QPoint> dragOffset_;
