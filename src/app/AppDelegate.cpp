@@ -99,6 +99,13 @@ void AppDelegate::finishLaunching() {
         presentPermissionWindow(*resume);
     }
     timing::mark("launched");
+    // Once the start is done and its first events handled, not before: the catalogue and the
+    // first grid would otherwise be made while the user waits for the first opening.
+    platform::mainQueue().asyncAfter(platform::Duration::zero(),
+                                     weakly(this, [](AppDelegate& self) {
+                                         self.windows_.preparePicker();
+                                         timing::mark("picker-prepared");
+                                     }));
 }
 
 void AppDelegate::toggle() {

@@ -105,6 +105,14 @@ void PickerController::present() {
     startCaretBlink();
 }
 
+void PickerController::prepare() {
+    query_.clear();
+    updateQueryLabel();
+    pendingToneEntry_.reset();
+    pendingToneAction_ = nullptr;
+    rebuildGrid();
+}
+
 void PickerController::dismiss() {
     view_.hideWindow();
     stopCaretBlink();

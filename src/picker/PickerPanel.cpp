@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 
 #include "ui/EmojiFont.h"
@@ -101,6 +102,14 @@ void PickerPanel::applyLabelColors() {
         colors.setColor(QPalette::WindowText, secondary);
         label->setPalette(colors);
     }
+}
+
+void PickerPanel::prepare() {
+    controller_->prepare();
+    winId();
+    QPixmap drawing(size() * devicePixelRatioF());
+    drawing.setDevicePixelRatio(devicePixelRatioF());
+    render(&drawing);
 }
 
 void PickerPanel::keyPressEvent(QKeyEvent* event) {

@@ -30,6 +30,10 @@ public:
 
     PickerController& controller() { return *controller_; }
     void present() { controller_->present(); }
+    /// Does ahead of time, while hidden, what the next present() would otherwise do first: the
+    /// grid for an empty query, the native window, and one drawing, which loads the fonts and
+    /// fills their glyph caches.
+    void prepare();
     void dismiss() { controller_->dismiss(); }
 
 protected:

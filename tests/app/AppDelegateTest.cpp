@@ -117,6 +117,17 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
     }
 }
 
+TEST_F(AppDelegateTest, PreparesThePickerOnceTheLaunchIsDoneAndNotBefore) {
+    HotkeySettings::save(controlOptionSpace);
+    launch();
+    EXPECT_EQ(windows.pickerPreparations, 0) << "the launch does not wait for it";
+    platform.queue.runUntilIdle();
+    EXPECT_EQ(windows.pickerPreparations, 1);
+    delegate->toggle();
+    platform.queue.runUntilIdle();
+    EXPECT_EQ(windows.pickerPreparations, 1) << "once, after the start";
+}
+
 TEST_F(AppDelegateTest, TogglingCapturesTheFrontWindowOnlyWhenItOpensThePicker) {
     delegate = std::make_unique<AppDelegate>(windows);
     delegate->toggle();

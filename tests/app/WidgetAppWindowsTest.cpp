@@ -62,6 +62,20 @@ protected:
     std::optional<WidgetAppWindows> windows{std::in_place};
 };
 
+TEST_F(WidgetAppWindowsTest, PreparingThePickerBuildsItsGridWithoutShowingIt) {
+    windows->makePicker([](const std::string&) {}, [](const std::string&) {});
+    auto* picker = topLevel<PickerPanel>("picker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->controller().sections().empty()) << "nothing is read before";
+
+    windows->preparePicker();
+
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_GT(picker->controller().sections().size(), 5u) << "every category";
+    EXPECT_NE(picker->windowHandle(), nullptr);
+    EXPECT_EQ(picker->controller().selectedIndexPath(), (IndexPath{0, 0}));
+}
+
 TEST_F(WidgetAppWindowsTest, ThePickerShowsHidesAndHandsOnPicks) {
     std::vector<std::string> pasted, copied;
     windows->makePicker([&](const std::string& emoji) { pasted.push_back(emoji); },
