@@ -1,10 +1,11 @@
 #include "picker/PickerPanel.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/EmojiFont.h"
 #include "ui/Frame.h"
@@ -78,6 +79,7 @@ PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
     place(*footerHintLabel_, Frame{360, 8, 340, 16});
 
     applyLabelColors();
+    followScreenChanges();
     PickerView& view = *this;
     controller_ = std::make_unique<PickerController>(view, std::move(catalogue));
 }
@@ -104,12 +106,38 @@ void PickerPanel::applyLabelColors() {
     }
 }
 
+void PickerPanel::followScreenChanges() {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        followChangesOf(screen);
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        followChangesOf(screen);
+        if (isVisible()) {
+            centerOnActiveScreen();
+        }
+    });
+    // A screen unplugged or switched off may take the open panel with it.
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
+        if (isVisible()) {
+            centerOnActiveScreen();
+        }
+    });
+}
+
+void PickerPanel::followChangesOf(QScreen* screen) {
+    // A new resolution, or a panel of the desktop moved, may leave the open panel off the part
+    // of the screen that windows may use.
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+        if (isVisible()) {
+            centerOnActiveScreen();
+        }
+    });
+}
+
 void PickerPanel::prepare() {
     controller_->prepare();
+    // The native window, made now rather than by the first showing.
     winId();
-    QPixmap drawing(size() * devicePixelRatioF());
-    drawing.setDevicePixelRatio(devicePixelRatioF());
-    render(&drawing);
 }
 
 void PickerPanel::keyPressEvent(QKeyEvent* event) {
@@ -204,8 +232,10 @@ void PickerPanel::centerOnActiveScreen() {
         return;
     }
     const QRect visible = screen->availableGeometry();
-    move(visible.left() + visible.width() / 2 - panelWidth / 2,
-         visible.top() + visible.height() / 2 - panelHeight / 2 - placementLift);
+    // On a screen too small for it, the query line and the left edge stay in view.
+    move(std::max(visible.left(), visible.left() + visible.width() / 2 - panelWidth / 2),
+         std::max(visible.top(),
+                  visible.top() + visible.height() / 2 - panelHeight / 2 - placementLift));
 }
 
 void PickerPanel::refreshColors() {

@@ -31,8 +31,8 @@ public:
     PickerController& controller() { return *controller_; }
     void present() { controller_->present(); }
     /// Does ahead of time, while hidden, what the next present() would otherwise do first: the
-    /// grid for an empty query, the native window, and one drawing, which loads the fonts and
-    /// fills their glyph caches.
+    /// grid for an empty query (the catalogue read, the cells in view made) and the native
+    /// window.
     void prepare();
     void dismiss() { controller_->dismiss(); }
 
@@ -57,6 +57,9 @@ private:
     void hideWindow() override;
 
     QLabel* makeLabel(const QString& text, int pixelSize, Qt::Alignment alignment);
+    /// Keeps the open panel on a screen when the screens change under it.
+    void followScreenChanges();
+    void followChangesOf(QScreen* screen);
     void applyLabelColors();
 
     std::vector<DynamicColorView*> dynamicColorViews_;

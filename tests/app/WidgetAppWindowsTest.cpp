@@ -12,6 +12,7 @@
 #include "app/WidgetAppWindows.h"
 #include "menubar/ClickableView.h"
 #include "paste/PermissionWindow.h"
+#include "picker/EmojiGridView.h"
 #include "picker/PickerPanel.h"
 #include "platform/KeyEvent.h"
 #include "platform/fake/FakePlatform.h"
@@ -74,6 +75,12 @@ TEST_F(WidgetAppWindowsTest, PreparingThePickerBuildsItsGridWithoutShowingIt) {
     EXPECT_GT(picker->controller().sections().size(), 5u) << "every category";
     EXPECT_NE(picker->windowHandle(), nullptr);
     EXPECT_EQ(picker->controller().selectedIndexPath(), (IndexPath{0, 0}));
+
+    windows->showPicker();
+    auto& grid = child<EmojiGridView>(*picker, "collectionView");
+    ASSERT_NE(grid.itemAt({0, 0}), nullptr);
+    EXPECT_TRUE(grid.itemAt({0, 0})->view().isVisible()) << "the cells made beforehand show";
+    windows->hidePicker();
 }
 
 TEST_F(WidgetAppWindowsTest, ThePickerShowsHidesAndHandsOnPicks) {
