@@ -133,7 +133,7 @@ void FileDefaultsStore::write(const std::vector<Change>& changes) {
     }
     if (noteSaved(failure)) {
         qWarning("Cannot save the preferences in %s (%s); they are kept until Zembril quits",
-                 path_.c_str(), error != 0 ? std::strerror(error) : "out of memory");
+                 path_.c_str(), error != 0 ? std::strerror(error) : "an unexpected error");
     }
 }
 
