@@ -56,9 +56,11 @@ void logCatalogueReport(const EmojiDataStore::LoadReport& report) {
     }
     if (!report.skipped.empty()) {
         qCWarning(catalogueLog).noquote()
-            << "The emoji catalogue" << pathOf(report) << "has" << report.skipped.size()
-            << "entries without a string emoji, name and category, a list of keywords and a "
-               "Boolean supportsSkinTone; they are left out. Their positions, from 0:"
-            << positions(report.skipped);
+            << QStringLiteral("The emoji catalogue %1: left out %2 of its entries, which lack a "
+                              "string emoji, name or category, a list of keywords or a Boolean "
+                              "supportsSkinTone; their positions, from 0: %3")
+                   .arg(pathOf(report))
+                   .arg(report.skipped.size())
+                   .arg(positions(report.skipped));
     }
 }

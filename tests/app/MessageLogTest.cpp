@@ -105,10 +105,10 @@ TEST_F(MessageLogTest, SaysWhatWentWrongWithTheCatalogue) {
 
     const std::string log = test::readBytes(file);
     for (const char* line :
-         {" warning (zembril.catalogue): The emoji catalogue /usr/share/zembril/emoji.json has 13 "
-          "entries without a string emoji, name and category, a list of keywords and a Boolean "
-          "supportsSkinTone; they are left out. Their positions, from 0: 3, 6, 9, 12, 15, 18, "
-          "21, 24, 27, 30, …\n",
+         {" warning (zembril.catalogue): The emoji catalogue /usr/share/zembril/emoji.json: left "
+          "out 13 of its entries, which lack a string emoji, name or category, a list of keywords "
+          "or a Boolean supportsSkinTone; their positions, from 0: 3, 6, 9, 12, 15, 18, 21, 24, "
+          "27, 30, …\n",
           " warning (zembril.catalogue): Cannot read the emoji catalogue "
           "/usr/share/zembril/emoji.json (No such file or directory): the picker has no emoji\n",
           " warning (zembril.catalogue): The emoji catalogue /usr/share/zembril/emoji.json is not "
