@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "Version.h"
@@ -141,10 +142,12 @@ void carryOut(AppDelegate& delegate, Request request) {
 }
 
 int runTrayUtility(int argc, char** argv, Request request) {
-    if (const auto problem = platform::displayProblem()) {
+    auto display = std::make_optional<platform::DisplayAvailability>();
+    if (const auto& problem = display->problem()) {
         return fail(*problem);
     }
     ZembrilApplication app(argc, argv);
+    display.reset();
     platform::LinuxPlatform platform;
     const Translations translations(platform::userLanguages(), platform::resources());
 

@@ -19,21 +19,25 @@ bool qtUsesX11() {
 
 }  // namespace
 
-std::optional<std::string> displayProblem() {
+DisplayAvailability::DisplayAvailability() {
     if (!qtUsesX11()) {
-        return std::nullopt;
+        return;
     }
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') {
-        return "no display: DISPLAY is not set, and Zembril needs a graphical X11 session.";
+        problem_ = "no display: DISPLAY is not set, and Zembril needs a graphical X11 session.";
+        return;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!reached) {
-        return "cannot open the X display \"" + std::string(display) + "\".";
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_) != 0) {
+        problem_ = "cannot open the X display \"" + std::string(display) + "\".";
     }
-    return std::nullopt;
+}
+
+DisplayAvailability::~DisplayAvailability() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(connection_);
+    }
 }
 
 }  // namespace platform
