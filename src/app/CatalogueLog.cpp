@@ -56,9 +56,10 @@ void logCatalogueReport(const EmojiDataStore::LoadReport& report) {
     }
     if (!report.skipped.empty()) {
         qCWarning(catalogueLog).noquote()
-            << QStringLiteral("The emoji catalogue %1: left out %2 of its entries, which lack a "
-                              "string emoji, name or category, a list of keywords or a Boolean "
-                              "supportsSkinTone; their positions, from 0: %3")
+            << QStringLiteral(
+                   "The emoji catalogue %1: left out %2 of its entries, which lack a "
+                   "string emoji, name or category, a list of keywords or a Boolean "
+                   "supportsSkinTone; their positions, from 0: %3")
                    .arg(pathOf(report))
                    .arg(report.skipped.size())
                    .arg(positions(report.skipped));
