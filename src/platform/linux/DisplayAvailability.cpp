@@ -8,35 +8,63 @@
 namespace platform {
 namespace {
 
-bool qtUsesX11() {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (chosen == nullptr || chosen[0] == '\0') {
-        return true;
-    }
-    // A list ("wayland;xcb") is tried in order; a platform's options follow a colon.
-    return std::string_view(chosen).starts_with("xcb");
-}
+// What the user's $QT_QPA_PLATFORM held before we chose; none when it was unset.
+std::optional<std::string> userChoice;
+bool chose = false;
+// The connection of displayProblem's check, open until releaseDisplayCheck.
+xcb_connection_t* checkConnection = nullptr;
 
 }  // namespace
 
-DisplayAvailability::DisplayAvailability() {
-    if (!qtUsesX11()) {
+WindowSystem chooseWindowSystem() {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    if (chosen != nullptr && chosen[0] != '\0') {
+        // A list ("wayland;xcb") is tried in order; a platform's options follow a colon.
+        const std::string_view platform(chosen);
+        return platform.starts_with("xcb")       ? WindowSystem::x11
+               : platform.starts_with("wayland") ? WindowSystem::wayland
+                                                 : WindowSystem::other;
+    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool useWayland = wayland != nullptr && wayland[0] != '\0';
+    if (chosen != nullptr) {
+        userChoice = chosen;
+    }
+    chose = true;
+    setenv("QT_QPA_PLATFORM", useWayland ? "wayland;xcb" : "xcb", 1);
+    return useWayland ? WindowSystem::wayland : WindowSystem::x11;
+}
+
+void restoreQtPlatformChoice() {
+    if (!chose) {
         return;
     }
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') {
-        problem_ = "no display: DISPLAY is not set, and Zembril needs a graphical X11 session.";
-        return;
-    }
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_) != 0) {
-        problem_ = "cannot open the X display \"" + std::string(display) + "\".";
+    if (userChoice) {
+        setenv("QT_QPA_PLATFORM", userChoice->c_str(), 1);
+    } else {
+        unsetenv("QT_QPA_PLATFORM");
     }
 }
 
-DisplayAvailability::~DisplayAvailability() {
-    if (connection_ != nullptr) {
-        xcb_disconnect(connection_);
+std::optional<std::string> displayProblem() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        return "no display: DISPLAY is not set, and Zembril needs a graphical X11 or Wayland "
+               "session.";
+    }
+    releaseDisplayCheck();
+    checkConnection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(checkConnection) != 0) {
+        releaseDisplayCheck();
+        return "cannot open the X display \"" + std::string(display) + "\".";
+    }
+    return std::nullopt;
+}
+
+void releaseDisplayCheck() {
+    if (checkConnection != nullptr) {
+        xcb_disconnect(checkConnection);
+        checkConnection = nullptr;
     }
 }
 

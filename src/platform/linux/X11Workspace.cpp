@@ -1,17 +1,10 @@
 #include "platform/linux/X11Workspace.h"
 
-// Qt before Xlib, whose macros (None, Bool, Status) break Qt's headers.
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QProcess>
-#include <QString>
-#include <QUrl>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/linux/DesktopActions.h"
 #include "platform/linux/ProcessIdentity.h"
 #include "platform/linux/QtX11Connection.h"
 
@@ -180,18 +173,11 @@ void X11Workspace::showOnAllDesktops(std::uint64_t windowId) {
 }
 
 void X11Workspace::openLink(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    openLinkWithDesktop(url);
 }
 
 void X11Workspace::launchNewInstance(std::function<void()> completion) {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        QProcess::startDetached(QString::fromStdString(executable.string()), {});
-    }
-    if (completion) {
-        completion();
-    }
+    launchAnotherInstance(completion);
 }
 
 std::string X11Workspace::instanceName() const {
@@ -199,7 +185,7 @@ std::string X11Workspace::instanceName() const {
 }
 
 void X11Workspace::terminate() {
-    QCoreApplication::quit();
+    quitThisProgram();
 }
 
 bool X11Workspace::hasEwmhWindowManager() const {
