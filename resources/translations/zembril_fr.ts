@@ -117,7 +117,7 @@ chercher, et Entrée y colle l’émoji.</translation>
     <name>HotkeyBinding</name>
     <message>
         <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
-        <translation>Sway gère lui-même les raccourcis globaux : ajoutez cette ligne à votre configuration de sway, puis rechargez-la.</translation>
+        <translation>Sway gère lui-même les raccourcis globaux&#x202f;: ajoutez cette ligne à votre configuration de sway, puis rechargez-la.</translation>
     </message>
     <message>
         <source>Copy Shortcut Line for Sway</source>
@@ -125,7 +125,7 @@ chercher, et Entrée y colle l’émoji.</translation>
     </message>
     <message>
         <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
-        <translation>Ce bureau gère lui-même les raccourcis globaux : dans ses réglages du clavier, faites lancer cette commande par %1.</translation>
+        <translation>Ce bureau gère lui-même les raccourcis globaux&#x202f;: dans ses réglages du clavier, faites lancer cette commande par %1.</translation>
     </message>
     <message>
         <source>Copy Shortcut Command</source>
@@ -323,7 +323,7 @@ Réinstaller Zembril la rétablit&#xa0;; le journal de Zembril indique ce qui s�
     </message>
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
-        <translation>Choisissez-en un avec « Définir un raccourci… » dans le menu de Zembril de la zone de notification.</translation>
+        <translation>Choisissez-en un avec «&#xa0;Définir un raccourci…&#xa0;» dans le menu de Zembril de la zone de notification.</translation>
     </message>
 </context>
 <context>
