@@ -273,7 +273,7 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
         <source>The list of emoji could not be read.
 Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
         <translation>Die Emoji-Liste konnte nicht gelesen werden.
-Eine Neuinstallation von Zembril stellt sie wieder her; das Protokoll von Zembril nennt den Fehler.</translation>
+Eine Neuinstallation von Zembril stellt sie wieder her; das Protokoll nennt den Fehler.</translation>
     </message>
 </context>
 <context>

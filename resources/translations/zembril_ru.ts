@@ -273,7 +273,7 @@ pastes the emoji there.</source>
         <source>The list of emoji could not be read.
 Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
         <translation>Не удалось прочитать список эмодзи.
-Переустановка Zembril восстановит его; причина ошибки указана в журнале Zembril.</translation>
+Переустановка Zembril восстановит его; причина указана в журнале Zembril.</translation>
     </message>
 </context>
 <context>
