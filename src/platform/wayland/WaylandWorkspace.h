@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/Workspace.h"
 #include "platform/wayland/ForeignToplevels.h"
 #include "platform/wayland/WindowPlacement.h"
@@ -23,6 +26,8 @@ public:
     /// Nothing: a compositor opens a window where the user is.
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
+    void leaveFullscreenForPanel() override;
+    void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
     void terminate() override;
@@ -30,6 +35,8 @@ public:
 private:
     ForeignToplevels& toplevels_;
     WindowPlacement* placement_;
+    // The window that left fullscreen for the panel, to go back to it.
+    std::optional<std::uint64_t> leftFullscreen_;
 };
 
 }  // namespace platform
