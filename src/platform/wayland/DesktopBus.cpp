@@ -2,6 +2,7 @@
 
 #include <gio/gio.h>
 
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -90,6 +91,31 @@ void DesktopBus::send(const char* service, const char* path, const char* interfa
     }
     g_dbus_connection_call(connection_, service, path, interface, method, arguments, nullptr,
                            G_DBUS_CALL_FLAGS_NONE, callTimeoutMs, nullptr, nullptr, nullptr);
+}
+
+void DesktopBus::call(const char* service, const char* path, const char* interface,
+                      const char* method, GVariant* arguments, std::function<void()> done) const {
+    if (connection_ == nullptr) {
+        if (arguments != nullptr) {
+            g_variant_unref(g_variant_ref_sink(arguments));
+        }
+        done();
+        return;
+    }
+    g_dbus_connection_call(
+        connection_, service, path, interface, method, arguments, nullptr, G_DBUS_CALL_FLAGS_NONE,
+        callTimeoutMs, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            const std::unique_ptr<std::function<void()>> then(
+                static_cast<std::function<void()>*>(data));
+            GVariant* reply =
+                g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr);
+            if (reply != nullptr) {
+                g_variant_unref(reply);
+            }
+            (*then)();
+        },
+        new std::function<void()>(std::move(done)));
 }
 
 DesktopBus::Subscription DesktopBus::subscribe(const char* sender, const char* path,

@@ -60,6 +60,12 @@ public:
     /// the order they were made.
     void send(const char* service, const char* path, const char* interface, const char* method,
               GVariant* arguments) const;
+    /// Calls `method` without waiting; `done` runs from the event loop once the service has
+    /// answered or the call has failed (no bus, an error, no answer in time). A service that
+    /// handles each call in a thread of its own may act on calls sent one after another in any
+    /// order: a call made from the `done` of the one before is acted on after it.
+    void call(const char* service, const char* path, const char* interface, const char* method,
+              GVariant* arguments, std::function<void()> done) const;
     /// Hands `handler` the body of every signal `member` of `interface` that `sender` emits on
     /// `path`, for as long as the subscription lives.
     Subscription subscribe(const char* sender, const char* path, const char* interface,

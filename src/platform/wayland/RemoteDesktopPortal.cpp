@@ -70,6 +70,7 @@ RemoteDesktopPortal::RemoteDesktopPortal(DesktopBus& bus, const SeatKeymap& seat
 }
 
 RemoteDesktopPortal::~RemoteDesktopPortal() {
+    *alive_ = false;
     closeSession();
 }
 
@@ -166,22 +167,41 @@ void RemoteDesktopPortal::closeSession() {
     }
     closed_ = {};
     session_.clear();
+    keys_.clear();
 }
 
 void RemoteDesktopPortal::sessionClosed() {
     closed_ = {};
     session_.clear();
+    keys_.clear();
     // The desktop ended it (the user stopped it from the top bar): the next request asks again.
     if (state_ == State::allowed) {
         state_ = State::notAsked;
     }
 }
 
-void RemoteDesktopPortal::key(std::uint32_t xkbCode, bool down) const {
-    bus_.send(portalService, portalPath, remoteDesktop, "NotifyKeyboardKeycode",
+void RemoteDesktopPortal::key(std::uint32_t xkbCode, bool down) {
+    keys_.push_back({xkbCode, down});
+    typeNextKey();
+}
+
+void RemoteDesktopPortal::typeNextKey() {
+    if (typing_ || keys_.empty() || session_.empty()) {
+        return;
+    }
+    const KeyChange next = keys_.front();
+    keys_.pop_front();
+    typing_ = true;
+    bus_.call(portalService, portalPath, remoteDesktop, "NotifyKeyboardKeycode",
               g_variant_new("(o@a{sv}iu)", session_.c_str(),
                             g_variant_new_array(G_VARIANT_TYPE("{sv}"), nullptr, 0),
-                            static_cast<gint32>(xkbCode - evdevOffset), down ? 1U : 0U));
+                            static_cast<gint32>(next.xkbCode - evdevOffset), next.down ? 1U : 0U),
+              [this, alive = alive_] {
+                  if (*alive) {
+                      typing_ = false;
+                      typeNextKey();
+                  }
+              });
 }
 
 bool RemoteDesktopPortal::postPaste(PasteKeystroke keystroke) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,7 +64,9 @@ private:
     void closeSession();
     /// The desktop ended our session.
     void sessionClosed();
-    void key(std::uint32_t xkbCode, bool down) const;
+    /// Types `xkbCode` going down or up once the keys before it are typed.
+    void key(std::uint32_t xkbCode, bool down);
+    void typeNextKey();
 
     DesktopBus& bus_;
     const SeatKeymap& seatKeymap_;
@@ -72,6 +75,16 @@ private:
     std::unique_ptr<Request> pending_;
     DesktopBus::Subscription closed_;
     unsigned requests_ = 0;
+    struct KeyChange {
+        std::uint32_t xkbCode;
+        bool down;
+    };
+    // The portal handles each call in a thread of its own, so that keys sent one after another
+    // can reach the desktop in another order (V before Ctrl, or Ctrl left down): each key goes
+    // once the portal has answered the one before.
+    std::deque<KeyChange> keys_;
+    bool typing_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform
