@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>Cliquez pour choisir un autre raccourci</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>Le dossier est en lecture seule&#xa0;: conservés jusqu’à la fermeture de Zembril</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>Le disque est plein&#xa0;: conservés jusqu’à la fermeture de Zembril</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Conservés jusqu’à la fermeture de Zembril&#xa0;; le journal en donne la raison</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>Impossible d’enregistrer les paramètres et les émojis récents</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -156,8 +172,8 @@ chercher, et Entrée y colle l’émoji.</translation>
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Avis de Zembril</translation>
     </message>
 </context>
 <context>
@@ -267,6 +283,12 @@ chercher, et Entrée y colle l’émoji.</translation>
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ Coller   Ctrl+C Copier</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>La liste des émojis n’a pas pu être lue.
+Réinstaller Zembril la rétablit&#xa0;; le journal de Zembril indique ce qui s’est mal passé.</translation>
     </message>
 </context>
 <context>

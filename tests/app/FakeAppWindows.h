@@ -45,6 +45,7 @@ public:
         }
         pickerVisible = false;
     }
+    void preparePicker() override { ++pickerPreparations; }
 
     void makeStatusItem(const std::optional<std::string>& shortcut, MenuActions actions) override {
         ++statusItemsMade;
@@ -102,6 +103,7 @@ public:
     bool pickerVisible = false;
     /// Runs as the visible picker hides, for a test to see what stands then.
     std::function<void()> whenPickerHides;
+    int pickerPreparations = 0;
     int statusItemsMade = 0;
     std::optional<std::string> shortcutInMenu;
     MenuActions menu;

@@ -1,6 +1,7 @@
 #include "platform/wayland/WaylandWorkspace.h"
 
 #include "platform/linux/DesktopActions.h"
+#include "platform/linux/ProcessIdentity.h"
 
 namespace platform {
 
@@ -27,6 +28,12 @@ void WaylandWorkspace::floatAtPointer(const std::string& title) {
     }
 }
 
+void WaylandWorkspace::neverFocusOnOpening(const std::string& title) {
+    if (placement_ != nullptr) {
+        placement_->neverFocus(title);
+    }
+}
+
 void WaylandWorkspace::leaveFullscreenForPanel() {
     const auto toplevel = toplevels_.activated();
     if (toplevel && toplevel->fullscreen && toplevels_.setFullscreen(toplevel->id, false)) {
@@ -47,6 +54,10 @@ void WaylandWorkspace::openLink(const std::string& url) {
 
 void WaylandWorkspace::launchNewInstance(std::function<void()> completion) {
     launchAnotherInstance(completion);
+}
+
+std::string WaylandWorkspace::instanceName() const {
+    return thisProcessIdentity();
 }
 
 void WaylandWorkspace::terminate() {

@@ -16,6 +16,9 @@ public:
     /// Opens our window titled `title` floating over the current desktop, centred on the
     /// pointer, from its next showing on.
     virtual void floatAtPointer(const std::string& title) = 0;
+    /// Opens our window titled `title` without giving it the keyboard, where the desktop takes
+    /// that wish from a program (sway does; KWin's scripts cannot refuse a window the keyboard).
+    virtual void neverFocus(const std::string& title) { static_cast<void>(title); }
 };
 
 }  // namespace platform
