@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         type(panel, "qqq");
         saved = save(panel, folder, "picker-no-results" + suffix) && saved;
         panel.present();
-        type(panel, "victory");  // an emoji the text font has a plain glyph of
+        type(panel, "victory hand");  // an emoji the text font has a plain glyph of
         panel.controller().keyDown(
             platform::KeyEvent{platform::keyCode::returnKey, 0, std::nullopt});
         saved = save(panel, folder, "picker-chooser" + suffix) && saved;

@@ -4,6 +4,7 @@
 
 #include "platform/FileReading.h"
 #include "platform/Platform.h"
+#include "platform/UserLanguages.h"
 
 namespace EmojiDataStore {
 namespace {
@@ -19,20 +20,20 @@ const std::string* stringField(const Json& object, const char* key) {
                                                        : nullptr;
 }
 
-std::optional<std::vector<std::string>> keywordsField(const Json& object) {
-    const auto found = object.find("keywords");
+std::optional<std::vector<std::string>> stringArrayField(const Json& object, const char* key) {
+    const auto found = object.find(key);
     if (found == object.end() || !found->is_array()) {
         return std::nullopt;
     }
-    std::vector<std::string> keywords;
-    keywords.reserve(found->size());
-    for (const Json& keyword : *found) {
-        if (!keyword.is_string()) {
+    std::vector<std::string> strings;
+    strings.reserve(found->size());
+    for (const Json& string : *found) {
+        if (!string.is_string()) {
             return std::nullopt;
         }
-        keywords.push_back(keyword.get_ref<const std::string&>());
+        strings.push_back(string.get_ref<const std::string&>());
     }
-    return keywords;
+    return strings;
 }
 
 std::optional<EmojiEntry> decodeEntry(const Json& element) {
@@ -42,14 +43,24 @@ std::optional<EmojiEntry> decodeEntry(const Json& element) {
     const std::string* emoji = stringField(element, "emoji");
     const std::string* name = stringField(element, "name");
     const std::string* category = stringField(element, "category");
-    auto keywords = keywordsField(element);
+    auto keywords = stringArrayField(element, "keywords");
     const auto supportsSkinTone = element.find("supportsSkinTone");
     if (emoji == nullptr || name == nullptr || category == nullptr || !keywords ||
         supportsSkinTone == element.end() || !supportsSkinTone->is_boolean()) {
         return std::nullopt;
     }
-    return EmojiEntry(*emoji, *name, std::move(*keywords), *category,
-                      supportsSkinTone->get<bool>());
+    // Shortcodes came later: a catalogue without them is whole, one with others than strings
+    // is not.
+    std::vector<std::string> shortcodes;
+    if (element.contains("shortcodes")) {
+        auto found = stringArrayField(element, "shortcodes");
+        if (!found) {
+            return std::nullopt;
+        }
+        shortcodes = std::move(*found);
+    }
+    return EmojiEntry(*emoji, *name, std::move(*keywords), *category, supportsSkinTone->get<bool>(),
+                      std::move(shortcodes));
 }
 
 }  // namespace
@@ -79,11 +90,40 @@ std::vector<EmojiEntry> load(const std::filesystem::path& path) {
     return decode(contents.bytes).value_or(std::vector<EmojiEntry>{});
 }
 
+std::optional<EmojiLanguage> loadLanguage(const std::filesystem::path& path) {
+    const platform::FileRead contents = platform::readFile(path, std::nullopt, maximumFileSize);
+    if (contents.status != platform::FileRead::Status::read) {
+        return std::nullopt;
+    }
+    return EmojiLanguages::decode(contents.bytes);
+}
+
+std::optional<EmojiLanguage> bundledLanguage(const std::vector<std::string>& userLanguages) {
+    for (const std::string& id : EmojiLanguages::candidates(userLanguages)) {
+        if (const auto path = platform::resources().pathForResource("languages/" + id, "json")) {
+            // A broken file costs its language, not the next one the user reads.
+            if (auto language = loadLanguage(*path)) {
+                return language;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 const std::vector<EmojiEntry>& Bundled::entries() {
     // Threads that race to the first call wait for the one that loads and share its list.
     std::call_once(loaded_, [this] {
-        if (const auto path = platform::resources().pathForResource("emoji", "json")) {
-            entries_ = load(*path);
+        const auto path = platform::resources().pathForResource("emoji", "json");
+        if (!path) {
+            return;
+        }
+        entries_ = load(*path);
+        if (entries_.empty()) {
+            return;
+        }
+        const auto language = bundledLanguage(languages_ ? *languages_ : platform::userLanguages());
+        if (language) {
+            entries_ = EmojiLanguages::localized(entries_, *language);
         }
     });
     return entries_;

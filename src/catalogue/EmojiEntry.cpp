@@ -8,24 +8,67 @@ std::string keyUnlessDecomposed(std::string_view text) {
     return UnicodeText::isDecomposed(text) ? std::string() : UnicodeText::decomposed(text);
 }
 
+const std::vector<std::string> none;
+
+SearchKeys searchKeysOf(std::string_view name, const std::vector<std::string>& keywords,
+                        const std::vector<std::string>& shortcodes, std::string_view localName,
+                        const std::vector<std::string>& localKeywords) {
+    return SearchKeys(SearchKeys::Texts{name, keywords, shortcodes, localName, localKeywords});
+}
+
 }  // namespace
 
 EmojiEntry::EmojiEntry(std::string emoji, std::string name, std::vector<std::string> keywords,
-                       std::string category, bool supportsSkinTone) {
-    SearchKeys searchKeys(name, keywords);
+                       std::string category, bool supportsSkinTone,
+                       std::vector<std::string> shortcodes) {
+    SearchKeys searchKeys = searchKeysOf(name, keywords, shortcodes, {}, none);
     std::string categoryKey = keyUnlessDecomposed(category);
-    auto description = std::make_shared<const Description>(
-        Description{std::move(name), std::move(keywords), std::move(category),
-                    std::move(categoryKey), std::move(searchKeys)});
+    auto description = std::make_shared<const Description>(Description{std::move(name),
+                                                                       std::move(keywords),
+                                                                       std::move(category),
+                                                                       std::move(categoryKey),
+                                                                       std::move(shortcodes),
+                                                                       {},
+                                                                       {},
+                                                                       {},
+                                                                       std::move(searchKeys)});
     std::string emojiKey = keyUnlessDecomposed(emoji);
     record_ = std::make_shared<const Record>(
         Record{std::move(emoji), std::move(emojiKey), supportsSkinTone, std::move(description)});
+}
+
+const std::string& EmojiEntry::displayName() const {
+    const Description& description = *record_->description;
+    return description.localName.empty() ? description.name : description.localName;
+}
+
+const std::string& EmojiEntry::categoryTitle() const {
+    const Description& description = *record_->description;
+    return description.categoryTitle.empty() ? description.category : description.categoryTitle;
 }
 
 EmojiEntry EmojiEntry::withEmoji(std::string emoji) const {
     std::string emojiKey = keyUnlessDecomposed(emoji);
     return EmojiEntry(std::make_shared<const Record>(Record{
         std::move(emoji), std::move(emojiKey), record_->supportsSkinTone, record_->description}));
+}
+
+EmojiEntry EmojiEntry::withoutSkinTones() const {
+    return EmojiEntry(std::make_shared<const Record>(
+        Record{record_->emoji, record_->emojiKey, false, record_->description}));
+}
+
+EmojiEntry EmojiEntry::inLanguage(std::string localName, std::vector<std::string> localKeywords,
+                                  std::string categoryTitle) const {
+    const Description& english = *record_->description;
+    SearchKeys searchKeys =
+        searchKeysOf(english.name, english.keywords, english.shortcodes, localName, localKeywords);
+    auto description = std::make_shared<const Description>(
+        Description{english.name, english.keywords, english.category, english.categoryKey,
+                    english.shortcodes, std::move(localName), std::move(localKeywords),
+                    std::move(categoryTitle), std::move(searchKeys)});
+    return EmojiEntry(std::make_shared<const Record>(Record{
+        record_->emoji, record_->emojiKey, record_->supportsSkinTone, std::move(description)}));
 }
 
 std::string_view EmojiEntry::emojiKey() const {

@@ -58,26 +58,67 @@ std::vector<EmojiEntry> resolve(const std::vector<std::string>& recentEmoji,
     return resolved;
 }
 
-int score(const SearchKeys& keys, std::string_view foldedQuery) {
+// A query as search compares it: folded as the catalogue's texts are, and, for the shortcodes,
+// without the colons a chat program's shortcode is typed with (":joy:", ":joy").
+struct Query {
+    std::string folded;
+    std::string_view shortcode;
+    int minimumScore;
+};
+
+Query queryFor(std::string_view query) {
+    // Catalogue text is well-formed UTF-8; a stray byte in the query must not match the first
+    // byte of some character in it, so it becomes U+FFFD first.
+    Query result{UnicodeText::searchFolded(UnicodeText::utf8(UnicodeText::scalars(query))),
+                 {},
+                 UnicodeText::graphemeCount(query) == 1 ? oneCharacterMinimumScore : minimumScore};
+    std::string_view shortcode = result.folded;
+    if (shortcode.starts_with(':')) {
+        shortcode.remove_prefix(1);
+        if (shortcode.ends_with(':')) {
+            shortcode.remove_suffix(1);
+        }
+    }
+    result.shortcode = shortcode;
+    return result;
+}
+
+// The best score of `query` against the candidates `joined` holds, each ended by a NUL.
+template <typename Candidate>
+int bestScore(std::string_view joined, std::size_t count, Candidate candidate,
+              std::string_view query) {
     // A query without NUL can only be found inside one candidate of the joined text, so an
     // entry it is not found in at all matches nothing.
-    if (foldedQuery.find('\0') == std::string_view::npos &&
-        keys.joined().find(foldedQuery) == std::string_view::npos) {
+    if (query.empty() || (query.find('\0') == std::string_view::npos &&
+                          joined.find(query) == std::string_view::npos)) {
         return noMatch;
     }
     int best = noMatch;
-    for (std::size_t index = 0; index < keys.candidateCount(); ++index) {
-        const std::string_view candidate = keys.candidate(index);
-        if (candidate == foldedQuery) {
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::string_view text = candidate(index);
+        if (text == query) {
             return equalsQuery;
         }
-        if (candidate.starts_with(foldedQuery)) {
+        if (text.starts_with(query)) {
             best = beginsWithQuery;
-        } else if (best < containsQuery && candidate.find(foldedQuery) != std::string_view::npos) {
+        } else if (best < containsQuery && text.find(query) != std::string_view::npos) {
             best = containsQuery;
         }
     }
     return best;
+}
+
+int score(const SearchKeys& keys, const Query& query) {
+    const int texts = bestScore(
+        keys.joined(), keys.candidateCount(),
+        [&keys](std::size_t index) { return keys.candidate(index); }, query.folded);
+    if (texts == equalsQuery || keys.shortcodeCount() == 0) {
+        return texts;
+    }
+    const int shortcodes = bestScore(
+        keys.joinedShortcodes(), keys.shortcodeCount(),
+        [&keys](std::size_t index) { return keys.shortcode(index); }, query.shortcode);
+    return std::max(texts, shortcodes);
 }
 
 struct Match {
@@ -86,21 +127,16 @@ struct Match {
     const EmojiEntry* entry;
 };
 
-std::vector<GridSection> search(std::string_view query, const std::vector<Category>& categories) {
-    const int minimum =
-        UnicodeText::graphemeCount(query) == 1 ? oneCharacterMinimumScore : minimumScore;
-    // Catalogue text is well-formed UTF-8; a stray byte in the query must not match the first
-    // byte of some character in it, so it becomes U+FFFD first.
-    const std::string foldedQuery =
-        UnicodeText::searchFolded(UnicodeText::utf8(UnicodeText::scalars(query)));
+std::vector<GridSection> search(std::string_view typed, const std::vector<Category>& categories) {
+    const Query query = queryFor(typed);
     std::vector<GridSection> result;
     std::vector<Match> matches;
     for (const Category& category : categories) {
         matches.clear();
         for (const EmojiEntry& entry : category.entries) {
             const SearchKeys& keys = entry.searchKeys();
-            const int entryScore = score(keys, foldedQuery);
-            if (entryScore >= minimum) {
+            const int entryScore = score(keys, query);
+            if (entryScore >= query.minimumScore) {
                 matches.push_back(Match{entryScore, keys.nameLength(), &entry});
             }
         }
@@ -113,7 +149,7 @@ std::vector<GridSection> search(std::string_view query, const std::vector<Catego
             }
             return a.nameLength < b.nameLength;
         });
-        GridSection section{category.entries.front().category(), {}};
+        GridSection section{category.entries.front().categoryTitle(), {}};
         section.entries.reserve(matches.size());
         for (const Match& match : matches) {
             section.entries.push_back(*match.entry);
@@ -139,10 +175,37 @@ std::vector<GridSection> sections(std::string_view query,
         result.push_back(GridSection{std::string(recentsTitle), std::move(recents)});
     }
     for (Category& category : categories) {
-        std::string title = category.entries.front().category();
+        std::string title = category.entries.front().categoryTitle();
         result.push_back(GridSection{std::move(title), std::move(category.entries)});
     }
     return result;
+}
+
+std::optional<IndexPath> bestMatch(std::string_view query,
+                                   const std::vector<GridSection>& sections) {
+    if (sections.empty()) {
+        return std::nullopt;
+    }
+    if (query.empty()) {
+        return IndexPath{0, 0};
+    }
+    // Each section is sorted best first, so only the first entries compete; an earlier section
+    // wins a tie.
+    const Query folded = queryFor(query);
+    std::optional<IndexPath> best;
+    int bestScore = noMatch;
+    std::size_t bestLength = 0;
+    for (std::size_t section = 0; section < sections.size(); ++section) {
+        const SearchKeys& keys = sections[section].entries.front().searchKeys();
+        const int entryScore = score(keys, folded);
+        if (!best || entryScore > bestScore ||
+            (entryScore == bestScore && keys.nameLength() < bestLength)) {
+            best = IndexPath{static_cast<int>(section), 0};
+            bestScore = entryScore;
+            bestLength = keys.nameLength();
+        }
+    }
+    return best;
 }
 
 std::optional<IndexPath> indexPathBefore(IndexPath position,

@@ -16,12 +16,20 @@ namespace EmojiGrid {
 inline constexpr std::string_view recentsTitle = "Recently Used";
 
 /// With an empty query: the resolved recents under "Recently Used" (when any resolve), then one
-/// section per category in order of first appearance. Otherwise the entries whose name or a
-/// keyword matches the query, best first, in their category sections; a one-character query
-/// keeps only names and keywords that equal or begin with it. No section is ever empty.
+/// section per category in order of first appearance, titled in the user's language. Otherwise
+/// the entries whose name or a keyword, in English or the user's language, matches the query,
+/// or whose shortcode matches it less its colons (":joy:" or ":joy" finds "joy"), best first, in
+/// their category sections; a one-character query keeps only texts that equal or begin with
+/// it. No section is ever empty.
 std::vector<GridSection> sections(std::string_view query,
                                   const std::vector<std::string>& recentEmoji,
                                   const std::vector<EmojiEntry>& allEntries);
+
+/// Where the selection goes after the query changed: the entry of `sections` (as `sections`
+/// gave them for `query`) with the highest score, then the shortest name shown, then the
+/// earliest; the first cell for an empty query; nothing without sections.
+std::optional<IndexPath> bestMatch(std::string_view query,
+                                   const std::vector<GridSection>& sections);
 
 /// The position before `position`, stepping back across sections; nothing at the very start.
 /// `position` must address an entry of `sections`, and no section may be empty.

@@ -6,22 +6,38 @@
 #include <string_view>
 #include <vector>
 
-// An entry's name and keywords, lowercased and decomposed once so a search compares bytes, and
-// the name's length in user-perceived characters, which breaks ties between equal scores.
+// An entry's names, keywords and shortcodes, lowercased and decomposed once so a search compares
+// bytes, and the length in user-perceived characters of the name shown, which breaks ties
+// between equal scores.
 class SearchKeys {
 public:
-    SearchKeys(std::string_view name, const std::vector<std::string>& keywords);
+    struct Texts {
+        std::string_view name;
+        const std::vector<std::string>& keywords;
+        const std::vector<std::string>& shortcodes;
+        std::string_view localName;
+        const std::vector<std::string>& localKeywords;
+    };
+    explicit SearchKeys(const Texts& texts);
 
-    /// The folded candidates, the name first, then each keyword.
+    /// The folded names and keywords: the name first, then each keyword, then the same in the
+    /// user's language.
     std::size_t candidateCount() const { return ends_.size(); }
     std::string_view candidate(std::size_t index) const;
-
-    /// All candidates joined, each followed by a NUL, so one scan rules out most entries.
+    /// All those candidates joined, each followed by a NUL, so one scan rules out most entries.
     std::string_view joined() const { return joined_; }
+
+    /// The folded shortcodes, apart: a search compares them with the query less its colons.
+    std::size_t shortcodeCount() const { return shortcodeEnds_.size(); }
+    std::string_view shortcode(std::size_t index) const;
+    std::string_view joinedShortcodes() const { return joinedShortcodes_; }
+
     std::size_t nameLength() const { return nameLength_; }
 
 private:
     std::string joined_;
     std::vector<std::uint32_t> ends_;
+    std::string joinedShortcodes_;
+    std::vector<std::uint32_t> shortcodeEnds_;
     std::size_t nameLength_;
 };

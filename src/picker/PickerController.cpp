@@ -122,8 +122,13 @@ void PickerController::rebuildGrid() {
             }
         }
     }
-    selectedIndexPath_ = sections_.empty() ? std::nullopt : std::optional(IndexPath{0, 0});
+    // The best match, not merely the first cell of the first section: sections keep Unicode's
+    // category order, so an exact match often sits in a later one.
+    selectedIndexPath_ = EmojiGrid::bestMatch(query_, sections_);
     view_.reloadGridAndScrollToTop();
+    if (selectedIndexPath_ && *selectedIndexPath_ != IndexPath{0, 0}) {
+        view_.scrollCellIntoView(*selectedIndexPath_);
+    }
     view_.setEmptyStateVisible(sections_.empty());
     updateFooterName();
 }
@@ -166,7 +171,7 @@ void PickerController::updateQueryLabel() {
 
 void PickerController::updateFooterName() {
     const EmojiEntry* selected = entryAt(selectedIndexPath_);
-    view_.setFooterName(selected != nullptr ? selected->name() : std::string());
+    view_.setFooterName(selected != nullptr ? selected->displayName() : std::string());
 }
 
 void PickerController::startCaretBlink() {

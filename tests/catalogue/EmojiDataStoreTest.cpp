@@ -21,7 +21,7 @@ std::string catalogue(const std::string& elements) {
 TEST(EmojiDataStoreDecode, ReadsEveryFieldInFileOrder) {
     const auto entries = EmojiDataStore::decode(catalogue(std::string(valid) + R"(,
         {"emoji": "👋", "name": "waving hand", "keywords": [], "category": "People & Body",
-         "supportsSkinTone": true, "extra": 42})"));
+         "supportsSkinTone": true, "shortcodes": ["wave"], "extra": 42})"));
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 2u);
     const EmojiEntry& first = (*entries)[0];
@@ -30,7 +30,9 @@ TEST(EmojiDataStoreDecode, ReadsEveryFieldInFileOrder) {
     EXPECT_EQ(first.keywords(), (std::vector<std::string>{"face", "grin"}));
     EXPECT_EQ(first.category(), "Smileys & Emotion");
     EXPECT_FALSE(first.supportsSkinTone());
+    EXPECT_TRUE(first.shortcodes().empty()) << "shortcodes may be left out";
     const EmojiEntry& second = (*entries)[1];
+    EXPECT_EQ(second.shortcodes(), std::vector<std::string>{"wave"});
     EXPECT_EQ(second.emoji(), "👋");
     EXPECT_TRUE(second.keywords().empty());
     EXPECT_TRUE(second.supportsSkinTone());
@@ -76,6 +78,9 @@ TEST(EmojiDataStoreDecode, RejectsTheWholeCatalogueForOneBadElement) {
         {"numeric category",
          catalogue(
              R"({"emoji": "a", "name": "a", "keywords": [], "category": 7, "supportsSkinTone": true})")},
+        {"shortcodes as string",
+         catalogue(
+             R"({"emoji": "a", "name": "a", "keywords": [], "category": "c", "supportsSkinTone": true, "shortcodes": "a"})")},
         {"invalid UTF-8", catalogue("{\"emoji\": \"\xff\", \"name\": \"a\", \"keywords\": [], "
                                     "\"category\": \"c\", \"supportsSkinTone\": true}")},
         {"bad element after good ones", catalogue(good + "," + good + R"(, {"emoji": "a"})")},

@@ -242,7 +242,7 @@ TEST_F(PickerPanelTest, DraggingTheBackgroundMovesThePanelAndACellDoesNot) {
 
 TEST_F(PickerPanelTest, TheChoosersQueryLineDrawsItsEmojiInColour) {
     panel_.present();
-    type("victory");  // ✌️, which the text font has a plain glyph of
+    type("victory hand");  // ✌️, which the text font has a plain glyph of
     press(platform::keyCode::returnKey);
     ASSERT_TRUE(panel_.controller().isChoosingTone());
     const QImage line = child<QLabel>(panel_, "queryLabel").grab().toImage();
