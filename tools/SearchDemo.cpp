@@ -36,12 +36,12 @@ int main(int argc, char** argv) {
 
     const auto& catalogue = EmojiDataStore::entries();
     const std::string query = queryFrom(argc, argv);
-    const auto sections = EmojiGrid::sections(query, prefs::recentEmoji(), catalogue);
+    const auto [sections, best] = EmojiGrid::contents(query, prefs::recentEmoji(), catalogue);
     const SkinTone tone = SkinToneSettings::saved().value_or(SkinTone::none);
 
     std::printf("%zu emoji in the catalogue; query \"%s\"; default skin tone: %s\n",
                 catalogue.size(), query.c_str(), std::string(tone.displayName()).c_str());
-    if (const auto best = EmojiGrid::bestMatch(query, sections)) {
+    if (best) {
         const EmojiEntry& entry = sections[static_cast<std::size_t>(best->section)]
                                       .entries[static_cast<std::size_t>(best->item)];
         std::printf("Return picks: %s  %s\n\n", entry.glyph(tone).c_str(),

@@ -64,6 +64,8 @@ struct Query {
     std::string folded;
     std::string_view shortcode;
     int minimumScore;
+    // Typed as a shortcode or an emoticon: what equals it exactly is what the user means.
+    bool beginsWithColon = false;
 };
 
 Query queryFor(std::string_view query) {
@@ -73,7 +75,8 @@ Query queryFor(std::string_view query) {
                  {},
                  UnicodeText::graphemeCount(query) == 1 ? oneCharacterMinimumScore : minimumScore};
     std::string_view shortcode = result.folded;
-    if (shortcode.starts_with(':')) {
+    result.beginsWithColon = shortcode.starts_with(':');
+    if (result.beginsWithColon) {
         shortcode.remove_prefix(1);
         if (shortcode.ends_with(':')) {
             shortcode.remove_suffix(1);
@@ -83,129 +86,164 @@ Query queryFor(std::string_view query) {
     return result;
 }
 
-// The best score of `query` against the candidates `joined` holds, each ended by a NUL.
-template <typename Candidate>
-int bestScore(std::string_view joined, std::size_t count, Candidate candidate,
-              std::string_view query) {
+// How a candidate text holds the query.
+enum class Hold { none, contains, beginsWith, equals };
+
+Hold holdOf(std::string_view text, std::string_view query) {
+    if (text == query) {
+        return Hold::equals;
+    }
+    if (text.starts_with(query)) {
+        return Hold::beginsWith;
+    }
+    return text.find(query) != std::string_view::npos ? Hold::contains : Hold::none;
+}
+
+// Which entry the selection goes to: what an emoji is called (its name, in English or the
+// user's language, and its shortcodes) outranks what it is merely associated with (its
+// keywords), except that a name that only contains the query counts no more than any text
+// that does. "thumbs" is then thumbs up, not thumbs down, whose keywords hold "thumbs"; and
+// "heart" the red heart, whose shortcode it is, not the kiss, whose keywords hold it. A query
+// that begins with a colon is a shortcode or an emoticon, and an emoticon is a keyword: one
+// equal to it ranks as a name would, so ":P" is the face with tongue, not the pig (":pig:").
+enum Rank : int {
+    unranked = 0,
+    contained = 1,
+    keywordBegins = 2,
+    keywordEquals = 3,
+    nameBegins = 4,
+    nameEquals = 5,
+};
+
+struct Fit {
+    int score = noMatch;  // orders a section's entries
+    int rank = unranked;  // picks the selection
+};
+
+void addHold(Fit& fit, Hold hold, bool isName) {
+    switch (hold) {
+        case Hold::none:
+            return;
+        case Hold::contains:
+            fit.score = std::max<int>(fit.score, containsQuery);
+            fit.rank = std::max<int>(fit.rank, contained);
+            return;
+        case Hold::beginsWith:
+            fit.score = std::max<int>(fit.score, beginsWithQuery);
+            fit.rank = std::max<int>(fit.rank, isName ? nameBegins : keywordBegins);
+            return;
+        case Hold::equals:
+            fit.score = equalsQuery;
+            fit.rank = std::max<int>(fit.rank, isName ? nameEquals : keywordEquals);
+            return;
+    }
+}
+
+// Adds how the candidates that `joined` holds, each ended by a NUL, hold `query`.
+template <typename Candidate, typename IsName>
+void addHolds(Fit& fit, std::string_view joined, std::size_t count, Candidate candidate,
+              IsName isName, std::string_view query) {
     // A query without NUL can only be found inside one candidate of the joined text, so an
     // entry it is not found in at all matches nothing.
     if (query.empty() || (query.find('\0') == std::string_view::npos &&
                           joined.find(query) == std::string_view::npos)) {
-        return noMatch;
+        return;
     }
-    int best = noMatch;
     for (std::size_t index = 0; index < count; ++index) {
-        const std::string_view text = candidate(index);
-        if (text == query) {
-            return equalsQuery;
-        }
-        if (text.starts_with(query)) {
-            best = beginsWithQuery;
-        } else if (best < containsQuery && text.find(query) != std::string_view::npos) {
-            best = containsQuery;
-        }
+        addHold(fit, holdOf(candidate(index), query), isName(index));
     }
-    return best;
 }
 
-int score(const SearchKeys& keys, const Query& query) {
-    const int texts = bestScore(
-        keys.joined(), keys.candidateCount(),
-        [&keys](std::size_t index) { return keys.candidate(index); }, query.folded);
-    if (texts == equalsQuery || keys.shortcodeCount() == 0) {
-        return texts;
-    }
-    const int shortcodes = bestScore(
-        keys.joinedShortcodes(), keys.shortcodeCount(),
-        [&keys](std::size_t index) { return keys.shortcode(index); }, query.shortcode);
-    return std::max(texts, shortcodes);
+Fit fitOf(const SearchKeys& keys, const Query& query) {
+    Fit fit;
+    addHolds(
+        fit, keys.joined(), keys.candidateCount(),
+        [&keys](std::size_t index) { return keys.candidate(index); },
+        [&keys, &query](std::size_t index) { return query.beginsWithColon || keys.isName(index); },
+        query.folded);
+    addHolds(
+        fit, keys.joinedShortcodes(), keys.shortcodeCount(),
+        [&keys](std::size_t index) { return keys.shortcode(index); },
+        [](std::size_t) { return true; }, query.shortcode);
+    return fit;
 }
 
 struct Match {
-    int score;
+    Fit fit;
     std::size_t nameLength;
     const EmojiEntry* entry;
 };
 
-std::vector<GridSection> search(std::string_view typed, const std::vector<Category>& categories) {
+GridContents search(std::string_view typed, const std::vector<Category>& categories) {
     const Query query = queryFor(typed);
-    std::vector<GridSection> result;
+    GridContents result;
     std::vector<Match> matches;
+    Fit bestFit;
+    std::size_t bestLength = 0;
     for (const Category& category : categories) {
         matches.clear();
         for (const EmojiEntry& entry : category.entries) {
             const SearchKeys& keys = entry.searchKeys();
-            const int entryScore = score(keys, query);
-            if (entryScore >= query.minimumScore) {
-                matches.push_back(Match{entryScore, keys.nameLength(), &entry});
+            const Fit fit = fitOf(keys, query);
+            if (fit.score >= query.minimumScore) {
+                matches.push_back(Match{fit, keys.nameLength(), &entry});
             }
         }
         if (matches.empty()) {
             continue;
         }
         std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
-            if (a.score != b.score) {
-                return a.score > b.score;
+            if (a.fit.score != b.fit.score) {
+                return a.fit.score > b.fit.score;
             }
             return a.nameLength < b.nameLength;
         });
         GridSection section{category.entries.front().categoryTitle(), {}};
         section.entries.reserve(matches.size());
         for (const Match& match : matches) {
+            // The highest rank, then the shortest name shown, then the earliest in the grid.
+            if (!result.bestMatch || match.fit.rank > bestFit.rank ||
+                (match.fit.rank == bestFit.rank && match.nameLength < bestLength)) {
+                result.bestMatch = IndexPath{static_cast<int>(result.sections.size()),
+                                             static_cast<int>(section.entries.size())};
+                bestFit = match.fit;
+                bestLength = match.nameLength;
+            }
             section.entries.push_back(*match.entry);
         }
-        result.push_back(std::move(section));
+        result.sections.push_back(std::move(section));
     }
     return result;
 }
 
 }  // namespace
 
-std::vector<GridSection> sections(std::string_view query,
-                                  const std::vector<std::string>& recentEmoji,
-                                  const std::vector<EmojiEntry>& allEntries) {
+GridContents contents(std::string_view query, const std::vector<std::string>& recentEmoji,
+                      const std::vector<EmojiEntry>& allEntries) {
     std::vector<Category> categories = groupedByCategory(allEntries);
     if (!query.empty()) {
         return search(query, categories);
     }
-    std::vector<GridSection> result;
-    result.reserve(categories.size() + 1);
+    GridContents result;
+    result.sections.reserve(categories.size() + 1);
     std::vector<EmojiEntry> recents = resolve(recentEmoji, allEntries);
     if (!recents.empty()) {
-        result.push_back(GridSection{std::string(recentsTitle), std::move(recents)});
+        result.sections.push_back(GridSection{std::string(recentsTitle), std::move(recents)});
     }
     for (Category& category : categories) {
         std::string title = category.entries.front().categoryTitle();
-        result.push_back(GridSection{std::move(title), std::move(category.entries)});
+        result.sections.push_back(GridSection{std::move(title), std::move(category.entries)});
+    }
+    if (!result.sections.empty()) {
+        result.bestMatch = IndexPath{0, 0};
     }
     return result;
 }
 
-std::optional<IndexPath> bestMatch(std::string_view query,
-                                   const std::vector<GridSection>& sections) {
-    if (sections.empty()) {
-        return std::nullopt;
-    }
-    if (query.empty()) {
-        return IndexPath{0, 0};
-    }
-    // Each section is sorted best first, so only the first entries compete; an earlier section
-    // wins a tie.
-    const Query folded = queryFor(query);
-    std::optional<IndexPath> best;
-    int bestScore = noMatch;
-    std::size_t bestLength = 0;
-    for (std::size_t section = 0; section < sections.size(); ++section) {
-        const SearchKeys& keys = sections[section].entries.front().searchKeys();
-        const int entryScore = score(keys, folded);
-        if (!best || entryScore > bestScore ||
-            (entryScore == bestScore && keys.nameLength() < bestLength)) {
-            best = IndexPath{static_cast<int>(section), 0};
-            bestScore = entryScore;
-            bestLength = keys.nameLength();
-        }
-    }
-    return best;
+std::vector<GridSection> sections(std::string_view query,
+                                  const std::vector<std::string>& recentEmoji,
+                                  const std::vector<EmojiEntry>& allEntries) {
+    return contents(query, recentEmoji, allEntries).sections;
 }
 
 std::optional<IndexPath> indexPathBefore(IndexPath position,

@@ -25,11 +25,20 @@ std::vector<GridSection> sections(std::string_view query,
                                   const std::vector<std::string>& recentEmoji,
                                   const std::vector<EmojiEntry>& allEntries);
 
-/// Where the selection goes after the query changed: the entry of `sections` (as `sections`
-/// gave them for `query`) with the highest score, then the shortest name shown, then the
-/// earliest; the first cell for an empty query; nothing without sections.
-std::optional<IndexPath> bestMatch(std::string_view query,
-                                   const std::vector<GridSection>& sections);
+/// The sections, and where the selection goes after the query changed.
+struct GridContents {
+    std::vector<GridSection> sections;
+    /// With an empty query the first cell. Otherwise the entry whose name or shortcode equals
+    /// the query, else whose name or shortcode begins with it, else whose keyword equals it, else
+    /// whose keyword begins with it, else any (a query that begins with ":" counts keywords,
+    /// where the emoticons are, as names); among equals the one with the shortest name shown,
+    /// then the earliest in the grid. Nothing without sections.
+    std::optional<IndexPath> bestMatch;
+};
+
+/// The sections for `query`, as `sections` gives them, and the best match among them.
+GridContents contents(std::string_view query, const std::vector<std::string>& recentEmoji,
+                      const std::vector<EmojiEntry>& allEntries);
 
 /// The position before `position`, stepping back across sections; nothing at the very start.
 /// `position` must address an entry of `sections`, and no section may be empty.

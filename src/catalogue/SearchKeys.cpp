@@ -27,6 +27,7 @@ SearchKeys::SearchKeys(const Texts& texts)
         appendFolded(joined_, ends_, keyword);
     }
     if (!texts.localName.empty()) {
+        localNameIndex_ = ends_.size();
         appendFolded(joined_, ends_, texts.localName);
     }
     for (const auto& keyword : texts.localKeywords) {

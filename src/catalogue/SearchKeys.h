@@ -24,6 +24,8 @@ public:
     /// user's language.
     std::size_t candidateCount() const { return ends_.size(); }
     std::string_view candidate(std::size_t index) const;
+    /// Whether the candidate at `index` is a name, English or the user's, not a keyword.
+    bool isName(std::size_t index) const { return index == 0 || index == localNameIndex_; }
     /// All those candidates joined, each followed by a NUL, so one scan rules out most entries.
     std::string_view joined() const { return joined_; }
 
@@ -37,6 +39,7 @@ public:
 private:
     std::string joined_;
     std::vector<std::uint32_t> ends_;
+    std::size_t localNameIndex_ = 0;  // 0, the English name's, when there is none
     std::string joinedShortcodes_;
     std::vector<std::uint32_t> shortcodeEnds_;
     std::size_t nameLength_;

@@ -111,7 +111,9 @@ void PickerController::dismiss() {
 }
 
 void PickerController::rebuildGrid() {
-    sections_ = EmojiGrid::sections(query_, RecentsStore::recent(), catalogue_());
+    EmojiGrid::GridContents contents =
+        EmojiGrid::contents(query_, RecentsStore::recent(), catalogue_());
+    sections_ = std::move(contents.sections);
     const auto tone = SkinToneSettings::saved();
     if (tone && *tone != SkinTone::none) {
         for (auto& section : sections_) {
@@ -124,7 +126,7 @@ void PickerController::rebuildGrid() {
     }
     // The best match, not merely the first cell of the first section: sections keep Unicode's
     // category order, so an exact match often sits in a later one.
-    selectedIndexPath_ = EmojiGrid::bestMatch(query_, sections_);
+    selectedIndexPath_ = contents.bestMatch;
     view_.reloadGridAndScrollToTop();
     if (selectedIndexPath_ && *selectedIndexPath_ != IndexPath{0, 0}) {
         view_.scrollCellIntoView(*selectedIndexPath_);

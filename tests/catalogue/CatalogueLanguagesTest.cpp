@@ -47,8 +47,7 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 }
 
 std::string bestMatch(const std::string& query, const std::vector<EmojiEntry>& entries) {
-    const auto sections = EmojiGrid::sections(query, {}, entries);
-    const auto best = EmojiGrid::bestMatch(query, sections);
+    const auto [sections, best] = EmojiGrid::contents(query, {}, entries);
     return best ? sections[static_cast<std::size_t>(best->section)]
                       .entries[static_cast<std::size_t>(best->item)]
                       .emoji()

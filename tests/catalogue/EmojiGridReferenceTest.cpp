@@ -156,6 +156,66 @@ int score(const EmojiEntry& entry, const icu::UnicodeString& query) {
     return best;
 }
 
+// Where the selection goes: a name or shortcode equal to the query (5), beginning with it (4),
+// a keyword equal to it (3), beginning with it (2), any text containing it (1). A query that
+// begins with a colon ranks every text as a name.
+int rank(const EmojiEntry& entry, const icu::UnicodeString& query) {
+    const auto rankOf = [](int score, bool isName) {
+        if (score == kEquals) {
+            return isName ? 5 : 3;
+        }
+        if (score == kBeginsWith) {
+            return isName ? 4 : 2;
+        }
+        return score == kContains ? 1 : 0;
+    };
+    int best = 0;
+    for (const std::string& name : {entry.name(), entry.displayName()}) {
+        best = std::max(best, rankOf(candidateScore(name, query), true));
+    }
+    std::vector<std::string> keywords = entry.keywords();
+    keywords.insert(keywords.end(), entry.localKeywords().begin(), entry.localKeywords().end());
+    for (const std::string& keyword : keywords) {
+        best = std::max(best, rankOf(candidateScore(keyword, query), query.startsWith(u":")));
+    }
+    const icu::UnicodeString shortcodeQuery = withoutColons(query);
+    if (!shortcodeQuery.isEmpty()) {
+        for (const std::string& shortcode : entry.shortcodes()) {
+            best = std::max(best, rankOf(candidateScore(shortcode, shortcodeQuery), true));
+        }
+    }
+    return best;
+}
+
+// The highest rank, then the shortest name shown, then the earliest in reading order.
+std::optional<IndexPath> bestMatch(const std::string& query,
+                                   const std::vector<GridSection>& sections) {
+    if (sections.empty()) {
+        return std::nullopt;
+    }
+    if (query.empty()) {
+        return IndexPath{0, 0};
+    }
+    const auto characters = characterIterator();
+    const icu::UnicodeString lowerQuery = lowered(query);
+    std::optional<IndexPath> best;
+    int bestRank = -1;
+    std::size_t bestLength = 0;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        for (std::size_t i = 0; i < sections[s].entries.size(); ++i) {
+            const EmojiEntry& entry = sections[s].entries[i];
+            const int entryRank = rank(entry, lowerQuery);
+            const std::size_t length = characterCount(entry.displayName(), *characters);
+            if (entryRank > bestRank || (entryRank == bestRank && length < bestLength)) {
+                best = IndexPath{static_cast<int>(s), static_cast<int>(i)};
+                bestRank = entryRank;
+                bestLength = length;
+            }
+        }
+    }
+    return best;
+}
+
 struct Scored {
     int score;
     std::size_t nameLength;
@@ -282,11 +342,14 @@ bool sameSection(const GridSection& a, const GridSection& b) {
 bool expectSameSections(const std::string& query, const std::vector<std::string>& recentEmoji,
                         const std::vector<EmojiEntry>& entries) {
     const auto expected = reference::sections(query, recentEmoji, entries);
-    const auto actual = EmojiGrid::sections(query, recentEmoji, entries);
-    if (std::equal(actual.begin(), actual.end(), expected.begin(), expected.end(), sameSection)) {
+    const auto [actual, best] = EmojiGrid::contents(query, recentEmoji, entries);
+    const auto expectedBest = reference::bestMatch(query, expected);
+    if (std::equal(actual.begin(), actual.end(), expected.begin(), expected.end(), sameSection) &&
+        best == expectedBest) {
         return true;
     }
     EXPECT_EQ(rendered(actual), rendered(expected)) << "query " << describe(query);
+    EXPECT_EQ(best, expectedBest) << "best match for query " << describe(query);
     return false;
 }
 
