@@ -10,28 +10,18 @@ std::string keyUnlessDecomposed(std::string_view text) {
 
 const std::vector<std::string> none;
 
-SearchKeys searchKeysOf(std::string_view name, const std::vector<std::string>& keywords,
-                        const std::vector<std::string>& shortcodes, std::string_view localName,
-                        const std::vector<std::string>& localKeywords) {
-    return SearchKeys(SearchKeys::Texts{name, keywords, shortcodes, localName, localKeywords});
-}
-
 }  // namespace
 
 EmojiEntry::EmojiEntry(std::string emoji, std::string name, std::vector<std::string> keywords,
                        std::string category, bool supportsSkinTone,
                        std::vector<std::string> shortcodes) {
-    SearchKeys searchKeys = searchKeysOf(name, keywords, shortcodes, {}, none);
+    SearchKeys searchKeys(SearchKeys::Texts{name, keywords, shortcodes, {}, none});
     std::string categoryKey = keyUnlessDecomposed(category);
-    auto description = std::make_shared<const Description>(Description{std::move(name),
-                                                                       std::move(keywords),
-                                                                       std::move(category),
-                                                                       std::move(categoryKey),
-                                                                       std::move(shortcodes),
-                                                                       {},
-                                                                       {},
-                                                                       {},
-                                                                       std::move(searchKeys)});
+    auto english = std::make_shared<const English>(
+        English{std::move(name), std::move(keywords), std::move(category), std::move(categoryKey),
+                std::move(shortcodes)});
+    auto description = std::make_shared<const Description>(
+        Description{std::move(english), {}, {}, {}, std::move(searchKeys)});
     std::string emojiKey = keyUnlessDecomposed(emoji);
     record_ = std::make_shared<const Record>(
         Record{std::move(emoji), std::move(emojiKey), supportsSkinTone, std::move(description)});
@@ -39,12 +29,13 @@ EmojiEntry::EmojiEntry(std::string emoji, std::string name, std::vector<std::str
 
 const std::string& EmojiEntry::displayName() const {
     const Description& description = *record_->description;
-    return description.localName.empty() ? description.name : description.localName;
+    return description.localName.empty() ? description.english->name : description.localName;
 }
 
 const std::string& EmojiEntry::categoryTitle() const {
     const Description& description = *record_->description;
-    return description.categoryTitle.empty() ? description.category : description.categoryTitle;
+    return description.categoryTitle.empty() ? description.english->category
+                                             : description.categoryTitle;
 }
 
 EmojiEntry EmojiEntry::withEmoji(std::string emoji) const {
@@ -60,12 +51,10 @@ EmojiEntry EmojiEntry::withoutSkinTones() const {
 
 EmojiEntry EmojiEntry::inLanguage(std::string localName, std::vector<std::string> localKeywords,
                                   std::string categoryTitle) const {
-    const Description& english = *record_->description;
-    SearchKeys searchKeys =
-        searchKeysOf(english.name, english.keywords, english.shortcodes, localName, localKeywords);
+    const Description& own = *record_->description;
+    SearchKeys searchKeys(own.searchKeys, localName, localKeywords);
     auto description = std::make_shared<const Description>(
-        Description{english.name, english.keywords, english.category, english.categoryKey,
-                    english.shortcodes, std::move(localName), std::move(localKeywords),
+        Description{own.english, std::move(localName), std::move(localKeywords),
                     std::move(categoryTitle), std::move(searchKeys)});
     return EmojiEntry(std::make_shared<const Record>(Record{
         record_->emoji, record_->emojiKey, record_->supportsSkinTone, std::move(description)}));
@@ -77,9 +66,9 @@ std::string_view EmojiEntry::emojiKey() const {
 }
 
 std::string_view EmojiEntry::categoryKey() const {
-    const Description& description = *record_->description;
-    return description.categoryKey.empty() ? std::string_view(description.category)
-                                           : std::string_view(description.categoryKey);
+    const English& texts = english();
+    return texts.categoryKey.empty() ? std::string_view(texts.category)
+                                     : std::string_view(texts.categoryKey);
 }
 
 std::string EmojiEntry::glyph(SkinTone tone) const {

@@ -23,12 +23,12 @@ public:
 
     /// Exactly the text that is pasted or copied, untoned.
     const std::string& emoji() const { return record_->emoji; }
-    const std::string& name() const { return record_->description->name; }
-    const std::vector<std::string>& keywords() const { return record_->description->keywords; }
-    const std::string& category() const { return record_->description->category; }
+    const std::string& name() const { return english().name; }
+    const std::vector<std::string>& keywords() const { return english().keywords; }
+    const std::string& category() const { return english().category; }
     bool supportsSkinTone() const { return record_->supportsSkinTone; }
     /// Chat shortcodes without their colons ("thumbsup", "+1").
-    const std::vector<std::string>& shortcodes() const { return record_->description->shortcodes; }
+    const std::vector<std::string>& shortcodes() const { return english().shortcodes; }
 
     /// The name in the user's language, or the English one where that language has none.
     const std::string& displayName() const;
@@ -63,12 +63,16 @@ public:
     const SearchKeys& searchKeys() const { return record_->description->searchKeys; }
 
 private:
-    struct Description {
+    // What the catalogue says, shared by the entry in every language.
+    struct English {
         std::string name;
         std::vector<std::string> keywords;
         std::string category;
         std::string categoryKey;  // empty when `category` is its own key
         std::vector<std::string> shortcodes;
+    };
+    struct Description {
+        std::shared_ptr<const English> english;
         std::string localName;
         std::vector<std::string> localKeywords;
         std::string categoryTitle;  // empty when it is `category`
@@ -82,6 +86,7 @@ private:
     };
 
     explicit EmojiEntry(std::shared_ptr<const Record> record) : record_(std::move(record)) {}
+    const English& english() const { return *record_->description->english; }
 
     std::shared_ptr<const Record> record_;
 };

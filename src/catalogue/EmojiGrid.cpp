@@ -1,7 +1,6 @@
 #include "catalogue/EmojiGrid.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "catalogue/UnicodeText.h"
 
@@ -13,9 +12,10 @@ enum Score : int { noMatch = 0, containsQuery = 50, beginsWithQuery = 80, equals
 constexpr int oneCharacterMinimumScore = beginsWithQuery;
 constexpr int minimumScore = 1;
 
+// A category's entries, by address: a search copies only the entries it keeps.
 struct Category {
     std::string_view key;
-    std::vector<EmojiEntry> entries;
+    std::vector<const EmojiEntry*> entries;
 };
 
 std::vector<Category> groupedByCategory(const std::vector<EmojiEntry>& allEntries) {
@@ -32,7 +32,7 @@ std::vector<Category> groupedByCategory(const std::vector<EmojiEntry>& allEntrie
             categories.push_back(Category{key, {}});
             category = categories.rbegin();
         }
-        category->entries.push_back(entry);
+        category->entries.push_back(&entry);
     }
     return categories;
 }
@@ -43,16 +43,27 @@ std::vector<EmojiEntry> resolve(const std::vector<std::string>& recentEmoji,
     if (recentEmoji.empty()) {
         return resolved;
     }
-    std::unordered_map<std::string_view, const EmojiEntry*> byEmoji;
-    byEmoji.reserve(allEntries.size());
-    for (const EmojiEntry& entry : allEntries) {
-        byEmoji.try_emplace(entry.emojiKey(), &entry);  // the first of equal emoji wins
-    }
+    // A few stored emoji against thousands of entries: one pass that compares lengths first
+    // costs less than a table of the whole catalogue built anew on every call.
+    std::vector<std::string> keys;
+    keys.reserve(recentEmoji.size());
     for (const std::string& emoji : recentEmoji) {
-        const std::string key = UnicodeText::decomposed(emoji);
-        const auto found = byEmoji.find(key);
-        if (found != byEmoji.end()) {
-            resolved.push_back(*found->second);
+        keys.push_back(UnicodeText::decomposed(emoji));
+    }
+    std::vector<const EmojiEntry*> found(keys.size(), nullptr);
+    std::size_t missing = keys.size();
+    for (auto entry = allEntries.begin(); entry != allEntries.end() && missing > 0; ++entry) {
+        const std::string_view key = entry->emojiKey();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (found[i] == nullptr && keys[i] == key) {  // the first of equal emoji wins
+                found[i] = &*entry;
+                --missing;
+            }
+        }
+    }
+    for (const EmojiEntry* entry : found) {
+        if (entry != nullptr) {
+            resolved.push_back(*entry);
         }
     }
     return resolved;
@@ -64,6 +75,9 @@ struct Query {
     std::string folded;
     std::string_view shortcode;
     int minimumScore;
+    // A one-character query keeps only texts that begin with it or equal it.
+    bool beginningsOnly = false;
+    SearchKeys::ByteSet pairs{};
     // Typed as a shortcode or an emoticon: what equals it exactly is what the user means.
     bool beginsWithColon = false;
 };
@@ -83,18 +97,21 @@ Query queryFor(std::string_view query) {
         }
     }
     result.shortcode = shortcode;
+    result.beginningsOnly = result.minimumScore > containsQuery;
+    result.pairs = SearchKeys::bytePairsOf(result.folded);
     return result;
 }
 
 // How a candidate text holds the query.
 enum class Hold { none, contains, beginsWith, equals };
 
-Hold holdOf(std::string_view text, std::string_view query) {
-    if (text == query) {
-        return Hold::equals;
+Hold holdOf(std::string_view text, std::string_view query, bool beginningsOnly) {
+    // The first byte rules out nearly every candidate before a comparison is called.
+    if (!text.empty() && text[0] == query[0] && text.starts_with(query)) {
+        return text.size() == query.size() ? Hold::equals : Hold::beginsWith;
     }
-    if (text.starts_with(query)) {
-        return Hold::beginsWith;
+    if (beginningsOnly) {
+        return Hold::none;
     }
     return text.find(query) != std::string_view::npos ? Hold::contains : Hold::none;
 }
@@ -142,29 +159,43 @@ void addHold(Fit& fit, Hold hold, bool isName) {
 // Adds how the candidates that `joined` holds, each ended by a NUL, hold `query`.
 template <typename Candidate, typename IsName>
 void addHolds(Fit& fit, std::string_view joined, std::size_t count, Candidate candidate,
-              IsName isName, std::string_view query) {
-    // A query without NUL can only be found inside one candidate of the joined text, so an
-    // entry it is not found in at all matches nothing.
-    if (query.empty() || (query.find('\0') == std::string_view::npos &&
-                          joined.find(query) == std::string_view::npos)) {
+              IsName isName, std::string_view query, bool beginningsOnly) {
+    if (query.empty()) {
         return;
     }
-    for (std::size_t index = 0; index < count; ++index) {
-        addHold(fit, holdOf(candidate(index), query), isName(index));
+    // A query without NUL can only be found inside one candidate of the joined text, so an
+    // entry it is not found in at all matches nothing.
+    if (!beginningsOnly && query.find('\0') == std::string_view::npos &&
+        joined.find(query) == std::string_view::npos) {
+        return;
+    }
+    for (std::size_t index = 0; index < count && fit.rank != nameEquals; ++index) {
+        addHold(fit, holdOf(candidate(index), query, beginningsOnly), isName(index));
     }
 }
 
 Fit fitOf(const SearchKeys& keys, const Query& query) {
     Fit fit;
-    addHolds(
-        fit, keys.joined(), keys.candidateCount(),
-        [&keys](std::size_t index) { return keys.candidate(index); },
-        [&keys, &query](std::size_t index) { return query.beginsWithColon || keys.isName(index); },
-        query.folded);
-    addHolds(
-        fit, keys.joinedShortcodes(), keys.shortcodeCount(),
-        [&keys](std::size_t index) { return keys.shortcode(index); },
-        [](std::size_t) { return true; }, query.shortcode);
+    // Texts without the query's bytes cannot hold it; the shortcodes are compared with another
+    // query, and are few.
+    const bool textsMayHold =
+        keys.mayHold(query.pairs) &&
+        (!query.beginningsOnly || keys.mayBeginWith(static_cast<unsigned char>(query.folded[0])));
+    if (textsMayHold) {
+        addHolds(
+            fit, keys.joined(), keys.candidateCount(),
+            [&keys](std::size_t index) { return keys.candidate(index); },
+            [&keys, &query](std::size_t index) {
+                return query.beginsWithColon || keys.isName(index);
+            },
+            query.folded, query.beginningsOnly);
+    }
+    if (fit.rank != nameEquals) {
+        addHolds(
+            fit, keys.joinedShortcodes(), keys.shortcodeCount(),
+            [&keys](std::size_t index) { return keys.shortcode(index); },
+            [](std::size_t) { return true; }, query.shortcode, query.beginningsOnly);
+    }
     return fit;
 }
 
@@ -182,11 +213,11 @@ GridContents search(std::string_view typed, const std::vector<Category>& categor
     std::size_t bestLength = 0;
     for (const Category& category : categories) {
         matches.clear();
-        for (const EmojiEntry& entry : category.entries) {
-            const SearchKeys& keys = entry.searchKeys();
+        for (const EmojiEntry* entry : category.entries) {
+            const SearchKeys& keys = entry->searchKeys();
             const Fit fit = fitOf(keys, query);
             if (fit.score >= query.minimumScore) {
-                matches.push_back(Match{fit, keys.nameLength(), &entry});
+                matches.push_back(Match{fit, keys.nameLength(), entry});
             }
         }
         if (matches.empty()) {
@@ -198,7 +229,7 @@ GridContents search(std::string_view typed, const std::vector<Category>& categor
             }
             return a.nameLength < b.nameLength;
         });
-        GridSection section{category.entries.front().categoryTitle(), {}};
+        GridSection section{category.entries.front()->categoryTitle(), {}};
         section.entries.reserve(matches.size());
         for (const Match& match : matches) {
             // The highest rank, then the shortest name shown, then the earliest in the grid.
@@ -230,9 +261,13 @@ GridContents contents(std::string_view query, const std::vector<std::string>& re
     if (!recents.empty()) {
         result.sections.push_back(GridSection{std::string(recentsTitle), std::move(recents)});
     }
-    for (Category& category : categories) {
-        std::string title = category.entries.front().categoryTitle();
-        result.sections.push_back(GridSection{std::move(title), std::move(category.entries)});
+    for (const Category& category : categories) {
+        GridSection section{category.entries.front()->categoryTitle(), {}};
+        section.entries.reserve(category.entries.size());
+        for (const EmojiEntry* entry : category.entries) {
+            section.entries.push_back(*entry);
+        }
+        result.sections.push_back(std::move(section));
     }
     if (!result.sections.empty()) {
         result.bestMatch = IndexPath{0, 0};

@@ -34,20 +34,172 @@ bool couldNameAFile(std::string_view name) {
     });
 }
 
-std::optional<std::vector<std::string>> strings(const Json& array) {
-    if (!array.is_array()) {
-        return std::nullopt;
-    }
-    std::vector<std::string> result;
-    result.reserve(array.size());
-    for (const Json& item : array) {
-        if (!item.is_string()) {
-            return std::nullopt;
+// Reads a language file as the parser meets it, without building the document first: the file
+// is read while the picker first opens, and a document of it would cost as much again.
+class LanguageReader final : public nlohmann::json_sax<Json> {
+public:
+    bool complete() const { return seen_ == (idSeen | categoriesSeen | emojiSeen); }
+    EmojiLanguage take() { return std::move(language_); }
+
+    bool start_object(std::size_t) override {
+        if (skipping_ > 0) {
+            ++skipping_;
+            return true;
         }
-        result.push_back(item.get_ref<const std::string&>());
+        switch (place_) {
+            case Place::outside:
+                place_ = Place::top;
+                return true;
+            case Place::categoriesValue:
+                place_ = Place::categories;
+                seen_ |= categoriesSeen;
+                return true;
+            case Place::emojiValue:
+                place_ = Place::emoji;
+                seen_ |= emojiSeen;
+                return true;
+            case Place::otherValue:
+                ++skipping_;
+                return true;
+            default:
+                return false;
+        }
     }
-    return result;
-}
+    bool end_object() override {
+        if (skipping_ > 0) {
+            return endSkipped();
+        }
+        if (place_ == Place::categories || place_ == Place::emoji) {
+            place_ = Place::top;
+            return true;
+        }
+        if (place_ == Place::top) {
+            place_ = Place::done;
+            return true;
+        }
+        return false;
+    }
+    bool key(string_t& key) override {
+        if (skipping_ > 0) {
+            return true;
+        }
+        switch (place_) {
+            case Place::top:
+                place_ = key == "language"     ? Place::idValue
+                         : key == "categories" ? Place::categoriesValue
+                         : key == "emoji"      ? Place::emojiValue
+                                               : Place::otherValue;
+                return true;
+            case Place::categories:
+            case Place::emoji:
+                key_ = std::move(key);
+                return true;
+            default:
+                return false;
+        }
+    }
+    bool start_array(std::size_t) override {
+        if (skipping_ > 0 || place_ == Place::otherValue) {
+            ++skipping_;
+            return true;
+        }
+        if (place_ != Place::emoji) {
+            return false;
+        }
+        place_ = Place::texts;
+        texts_.clear();
+        return true;
+    }
+    bool end_array() override {
+        if (skipping_ > 0) {
+            return endSkipped();
+        }
+        if (place_ != Place::texts || texts_.empty()) {
+            return false;
+        }
+        std::string name = std::move(texts_.front());
+        texts_.erase(texts_.begin());
+        language_.annotations.insert_or_assign(
+            std::move(key_), EmojiLanguage::Annotation{std::move(name), std::move(texts_)});
+        texts_ = {};
+        place_ = Place::emoji;
+        return true;
+    }
+    bool string(string_t& value) override {
+        if (skipping_ > 0) {
+            return true;
+        }
+        switch (place_) {
+            case Place::idValue:
+                language_.id = std::move(value);
+                seen_ |= idSeen;
+                place_ = Place::top;
+                return true;
+            case Place::categories:
+                language_.categoryTitles.insert_or_assign(std::move(key_), std::move(value));
+                return true;
+            case Place::texts:
+                texts_.push_back(std::move(value));
+                return true;
+            case Place::otherValue:
+                place_ = Place::top;
+                return true;
+            default:
+                return false;
+        }
+    }
+    bool null() override { return scalar(); }
+    bool boolean(bool) override { return scalar(); }
+    bool number_integer(number_integer_t) override { return scalar(); }
+    bool number_unsigned(number_unsigned_t) override { return scalar(); }
+    bool number_float(number_float_t, const string_t&) override { return scalar(); }
+    bool binary(binary_t&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    enum class Place {
+        outside,
+        top,
+        idValue,
+        categoriesValue,
+        categories,
+        emojiValue,
+        emoji,
+        texts,
+        otherValue,
+        done,
+    };
+    static constexpr unsigned idSeen = 1;
+    static constexpr unsigned categoriesSeen = 2;
+    static constexpr unsigned emojiSeen = 4;
+
+    // Numbers, Booleans and nulls belong only to keys the file may carry besides its own.
+    bool scalar() {
+        if (skipping_ > 0) {
+            return true;
+        }
+        if (place_ == Place::otherValue) {
+            place_ = Place::top;
+            return true;
+        }
+        return false;
+    }
+    bool endSkipped() {
+        if (--skipping_ == 0) {
+            place_ = Place::top;
+        }
+        return true;
+    }
+
+    EmojiLanguage language_;
+    Place place_ = Place::outside;
+    unsigned seen_ = 0;
+    int skipping_ = 0;
+    std::string key_;
+    std::vector<std::string> texts_;
+};
 
 }  // namespace
 
@@ -66,45 +218,18 @@ std::vector<std::string> candidates(const std::vector<std::string>& userLanguage
 }
 
 std::optional<EmojiLanguage> decode(std::string_view json) {
-    const Json document = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!document.is_object()) {
+    LanguageReader reader;
+    if (!Json::sax_parse(json, &reader) || !reader.complete()) {
         return std::nullopt;
     }
-    const auto id = document.find("language");
-    const auto categories = document.find("categories");
-    const auto emoji = document.find("emoji");
-    if (id == document.end() || !id->is_string() || categories == document.end() ||
-        !categories->is_object() || emoji == document.end() || !emoji->is_object()) {
-        return std::nullopt;
-    }
-    EmojiLanguage language;
-    language.id = id->get<std::string>();
-    for (const auto& [category, title] : categories->items()) {
-        if (!title.is_string()) {
-            return std::nullopt;
-        }
-        language.categoryTitles.emplace(category, title.get<std::string>());
-    }
-    language.annotations.reserve(emoji->size());
-    for (const auto& [key, texts] : emoji->items()) {
-        auto annotation = strings(texts);
-        if (!annotation || annotation->empty()) {
-            return std::nullopt;
-        }
-        std::string name = std::move(annotation->front());
-        annotation->erase(annotation->begin());
-        language.annotations.emplace(
-            key, EmojiLanguage::Annotation{std::move(name), std::move(*annotation)});
-    }
-    return language;
+    return reader.take();
 }
 
-std::vector<EmojiEntry> localized(const std::vector<EmojiEntry>& entries,
-                                  const EmojiLanguage& language) {
+std::vector<EmojiEntry> localized(const std::vector<EmojiEntry>& entries, EmojiLanguage language) {
     std::vector<EmojiEntry> result;
     result.reserve(entries.size());
     for (const EmojiEntry& entry : entries) {
-        const auto annotation = language.annotations.find(entry.emoji());
+        auto annotation = language.annotations.find(entry.emoji());
         const auto title = language.categoryTitles.find(entry.category());
         if (annotation == language.annotations.end() && title == language.categoryTitles.end()) {
             result.push_back(entry);
@@ -112,7 +237,7 @@ std::vector<EmojiEntry> localized(const std::vector<EmojiEntry>& entries,
         }
         EmojiLanguage::Annotation texts;
         if (annotation != language.annotations.end()) {
-            texts = annotation->second;
+            texts = std::move(annotation->second);
         }
         result.push_back(entry.inLanguage(
             std::move(texts.name), std::move(texts.keywords),

@@ -38,7 +38,6 @@ std::optional<EmojiLanguage> decode(std::string_view json);
 
 /// The catalogue with each entry's name, keywords and category title in `language` besides its
 /// English ones; entries the language has nothing for stay as they are.
-std::vector<EmojiEntry> localized(const std::vector<EmojiEntry>& entries,
-                                  const EmojiLanguage& language);
+std::vector<EmojiEntry> localized(const std::vector<EmojiEntry>& entries, EmojiLanguage language);
 
 }  // namespace EmojiLanguages

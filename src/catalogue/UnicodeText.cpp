@@ -168,6 +168,20 @@ std::string searchFolded(std::string_view text) {
     return withHiragana(normalizedNfd(rootLowercase(text)));
 }
 
+void appendSearchFolded(std::string& folded, std::string_view text) {
+    if (isAscii(text)) {
+        const std::size_t start = folded.size();
+        folded.append(text);
+        for (std::size_t i = start; i < folded.size(); ++i) {
+            if (folded[i] >= 'A' && folded[i] <= 'Z') {
+                folded[i] = static_cast<char>(folded[i] - 'A' + 'a');
+            }
+        }
+        return;
+    }
+    folded += searchFolded(text);
+}
+
 std::string uppercased(std::string_view text) {
     std::string result;
     icu::StringByteSink<std::string> sink(&result, static_cast<int32_t>(text.size()));

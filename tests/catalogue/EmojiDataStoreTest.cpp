@@ -21,7 +21,7 @@ std::string catalogue(const std::string& elements) {
 TEST(EmojiDataStoreDecode, ReadsEveryFieldInFileOrder) {
     const auto entries = EmojiDataStore::decode(catalogue(std::string(valid) + R"(,
         {"emoji": "👋", "name": "waving hand", "keywords": [], "category": "People & Body",
-         "supportsSkinTone": true, "shortcodes": ["wave"], "extra": 42})"));
+         "supportsSkinTone": true, "shortcodes": ["wave"], "extra": {"a": [1, {"b": null}]}})"));
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 2u);
     const EmojiEntry& first = (*entries)[0];
@@ -78,6 +78,10 @@ TEST(EmojiDataStoreDecode, RejectsTheWholeCatalogueForOneBadElement) {
         {"numeric category",
          catalogue(
              R"({"emoji": "a", "name": "a", "keywords": [], "category": 7, "supportsSkinTone": true})")},
+        {"array inside keywords",
+         catalogue(
+             R"({"emoji": "a", "name": "a", "keywords": [["x"]], "category": "c", "supportsSkinTone": true})")},
+        {"element an array", catalogue(good + R"(, ["emoji"])")},
         {"shortcodes as string",
          catalogue(
              R"({"emoji": "a", "name": "a", "keywords": [], "category": "c", "supportsSkinTone": true, "shortcodes": "a"})")},

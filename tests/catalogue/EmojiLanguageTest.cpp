@@ -60,6 +60,14 @@ TEST(EmojiLanguages, DecodesNamesKeywordsAndTitles) {
     EXPECT_EQ(language->annotations.at("🐈").keywords, Strings{"Haustier"});
 }
 
+TEST(EmojiLanguages, IgnoresKeysItDoesNotKnow) {
+    const auto language = EmojiLanguages::decode(
+        R"({"version":3,"source":{"a":[1,{"b":null}],"c":true},"language":"fr",)"
+        R"("categories":{},"emoji":{"🐱":["chat"]},"notes":["x"]})");
+    ASSERT_TRUE(language);
+    EXPECT_EQ(language->annotations.at("🐱").name, "chat");
+}
+
 TEST(EmojiLanguages, RejectsAFileOfAnotherShape) {
     for (const char* json : {
              "",

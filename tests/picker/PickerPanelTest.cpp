@@ -149,8 +149,12 @@ TEST_F(PickerPanelTest, ArrowsScrollTheSelectionIntoViewAndClicksPick) {
     EXPECT_EQ(grid.itemAt(selected)->view().borderWidth(), 2);
 
     type("s");
-    EXPECT_EQ(grid.visibleRect().top(), 0) << "every rebuild starts at the top";
+    const auto best = *panel_.controller().selectedIndexPath();
+    EXPECT_NE(best, (IndexPath{0, 0})) << "\"s\" is best matched further down";
+    EXPECT_TRUE(grid.visibleRect().contains(grid.layout().cellFrame(best)))
+        << "a rebuild shows its best match";
     panel_.controller().keyDown(KeyEvent{platform::keyCode::deleteKey, 0, std::nullopt});
+    EXPECT_EQ(grid.visibleRect().top(), 0) << "an empty query starts at the top";
 
     fake_.defaults.setInteger(prefs::keys::skinTone, 0);
     grid.onItemClick(selected);
