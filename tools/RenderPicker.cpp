@@ -1,8 +1,11 @@
 // zembril-render-picker: renders the picker offscreen in each of its states, light and dark, to
-// PNG files for a person to look at (recents, a search, no results, the skin-tone chooser). It
-// checks nothing; the widget tests do.
+// PNG files for a person to look at (recents, a search, the heart sequences, no results, the
+// skin-tone chooser), in English or in one of the languages the catalogue ships. It checks
+// nothing; the widget tests do.
 //
-//   QT_QPA_PLATFORM=offscreen zembril-render-picker OUT_DIR
+//   QT_QPA_PLATFORM=offscreen zembril-render-picker OUT_DIR [LANGUAGE]
+//
+// LANGUAGE is a language file's name ("de", "ja"); the search is then a word of that language.
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "catalogue/EmojiDataStore.h"
+#include "catalogue/UnicodeText.h"
+#include "picker/DrawableEmoji.h"
 #include "picker/PickerPanel.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
@@ -30,9 +35,27 @@ QPalette paletteOf(QColor window, QColor text, QColor accent) {
 }
 
 void type(PickerPanel& panel, const std::string& text) {
-    for (const char c : text) {
-        panel.controller().keyDown(platform::KeyEvent{0, 0, std::string(1, c)});
+    for (const char32_t scalar : UnicodeText::scalars(text)) {
+        panel.controller().keyDown(
+            platform::KeyEvent{0, 0, UnicodeText::utf8(std::u32string(1, scalar))});
     }
+}
+
+// A word for "cat" in the languages worth a look; English elsewhere.
+std::string catIn(const std::string& language) {
+    if (language == "de") {
+        return "katze";
+    }
+    if (language == "ja") {
+        return "ねこ";
+    }
+    if (language == "es" || language == "pt") {
+        return "gato";
+    }
+    if (language == "fr") {
+        return "chat";
+    }
+    return "cat";
 }
 
 bool save(PickerPanel& panel, const QDir& folder, const QString& name) {
@@ -50,10 +73,11 @@ bool save(PickerPanel& panel, const QDir& folder, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUT_DIR [LANGUAGE]\n", argv[0]);
         return 2;
     }
+    const std::string language = argc == 3 ? argv[2] : "";
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
@@ -62,7 +86,19 @@ int main(int argc, char** argv) {
     platform::FakePlatform services;
     services.defaults.setStringArray(prefs::keys::recentEmoji,
                                      {"😀", "🐱", "👋", "❤️", "🎉", "👍", "🇫🇷"});
-    const std::vector<EmojiEntry> catalogue = EmojiDataStore::load(ZEMBRIL_CATALOGUE_PATH);
+    std::vector<EmojiEntry> catalogue =
+        EmojiDataStore::load(std::string(ZEMBRIL_RESOURCES_PATH) + "/emoji.json");
+    if (!language.empty()) {
+        auto annotations = EmojiDataStore::loadLanguage(std::string(ZEMBRIL_RESOURCES_PATH) +
+                                                        "/languages/" + language + ".json");
+        if (!annotations) {
+            std::fprintf(stderr, "no language file for %s\n", language.c_str());
+            return 1;
+        }
+        catalogue = EmojiLanguages::localized(catalogue, std::move(*annotations));
+    }
+    // What the program shows: no emoji the installed font cannot draw as one glyph.
+    catalogue = DrawableEmoji::filtered(catalogue, std::nullopt);
     PickerPanel panel{[&catalogue]() -> const std::vector<EmojiEntry>& { return catalogue; }};
 
     const struct {
@@ -75,11 +111,21 @@ int main(int argc, char** argv) {
     bool saved = true;
     for (const auto& look : looks) {
         panel.setPalette(look.palette);
-        const QString suffix = QStringLiteral("-") + QString::fromLatin1(look.name);
+        const QString suffix =
+            (language.empty() ? QString()
+                              : QStringLiteral("-") + QString::fromStdString(language)) +
+            QStringLiteral("-") + QString::fromLatin1(look.name);
         panel.present();
         saved = save(panel, folder, "picker-recents" + suffix) && saved;
-        type(panel, "cat");
+        type(panel, catIn(language));
         saved = save(panel, folder, "picker-cat" + suffix) && saved;
+        panel.present();
+        type(panel, "heart");  // with the sequences Qt used to split in two
+        saved = save(panel, folder, "picker-heart" + suffix) && saved;
+        panel.present();
+        type(panel, ":joy");
+        saved = save(panel, folder, "picker-shortcode" + suffix) && saved;
+        panel.present();
         type(panel, "qqq");
         saved = save(panel, folder, "picker-no-results" + suffix) && saved;
         panel.present();
