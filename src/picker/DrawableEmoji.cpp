@@ -17,6 +17,8 @@ namespace {
 
 // A cache far larger than this is not one of ours.
 constexpr qint64 maximumCacheSize = 1024 * 1024;
+// Changes whenever what is asked of the font changes, so an older cache is asked afresh.
+constexpr QByteArrayView findingsVersion = "2";
 
 struct Findings {
     std::unordered_set<std::string> hidden;   // not drawn as one glyph
@@ -31,7 +33,8 @@ QByteArray cacheKey(const EmojiGlyphs& glyphs, const std::vector<EmojiEntry>& en
             QByteArrayView(entry.emoji().data(), static_cast<qsizetype>(entry.emoji().size())));
         texts.addData(entry.supportsSkinTone() ? QByteArrayView("\n1\n") : QByteArrayView("\n0\n"));
     }
-    return glyphs.fontIdentity() + ' ' + texts.result().toHex();
+    return findingsVersion.toByteArray() + ' ' + glyphs.fontIdentity() + ' ' +
+           texts.result().toHex();
 }
 
 Findings ask(const EmojiGlyphs& glyphs, const std::vector<EmojiEntry>& entries) {

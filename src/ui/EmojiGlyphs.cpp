@@ -45,9 +45,13 @@ EmojiGlyphs::EmojiGlyphs() {
         return;
     }
     rawFont_ = QRawFont::fromFont(emojiFont(34));
-    if (rawFont_.isValid()) {
-        shaper_ = std::make_unique<Shaper>(rawFont_);
+    if (!rawFont_.isValid()) {
+        return;
     }
+    shaper_ = std::make_unique<Shaper>(rawFont_);
+    // The font draws any pair of regional indicators it has no flag for, and any tag sequence,
+    // as one "unknown flag" glyph: ZZ is no region's code, so its glyph is that one.
+    unknownFlag_ = shaped(QString::fromUtf8("\U0001F1FF\U0001F1FF"));
 }
 
 EmojiGlyphs::~EmojiGlyphs() = default;
@@ -57,6 +61,14 @@ bool EmojiGlyphs::available() const {
 }
 
 std::optional<quint32> EmojiGlyphs::oneGlyph(const QString& text) const {
+    const auto glyph = shaped(text);
+    if (!glyph || glyph == unknownFlag_) {
+        return std::nullopt;
+    }
+    return glyph;
+}
+
+std::optional<quint32> EmojiGlyphs::shaped(const QString& text) const {
     if (!shaper_ || text.isEmpty()) {
         return std::nullopt;
     }

@@ -126,6 +126,12 @@ TEST_F(DrawableEmojiTest, WhatTheFontCannotDrawAsOneGlyphIsHidden) {
     EXPECT_FALSE(glyphs.oneGlyph("\U0001F9D1\u200D\U0001FA70\U0001F9D1\U0001F9D1")) << "gibberish";
     EXPECT_FALSE(glyphs.oneGlyph("\U0010FFFD")) << "a private-use character the font lacks";
     EXPECT_FALSE(glyphs.oneGlyph("😀😀")) << "two emoji";
+    EXPECT_FALSE(glyphs.oneGlyph("🇿🇿")) << "a flag the font has no picture of";
+    EXPECT_FALSE(glyphs.oneGlyph("🏴\U000E007A\U000E007A\U000E007A\U000E007A\U000E007F"))
+        << "a subdivision flag the font has no picture of";
+    EXPECT_TRUE(glyphs.oneGlyph("🇫🇷"));
+    EXPECT_TRUE(glyphs.oneGlyph("🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"))
+        << "England's flag";
     EXPECT_FALSE(glyphs.oneGlyph(""));
 }
 
