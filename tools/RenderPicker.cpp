@@ -1,11 +1,10 @@
 // zembril-render-picker: renders the picker offscreen in each of its states, light and dark, to
-// PNG files for a person to look at (recents, a search, the heart sequences, no results, the
-// skin-tone chooser), in English or in one of the languages the catalogue ships. It checks
-// nothing; the widget tests do.
+// PNG files for a person to look at (recents, a search, the heart sequences, a shortcode, no
+// results, the skin-tone chooser). It checks nothing; the widget tests do. LANGUAGE (or LANG)
+// chooses the language of its translations and of its catalogue, whose word for "cat" it then
+// searches.
 //
-//   QT_QPA_PLATFORM=offscreen zembril-render-picker OUT_DIR [LANGUAGE]
-//
-// LANGUAGE is a language file's name ("de", "ja"); the search is then a word of that language.
+//   QT_QPA_PLATFORM=offscreen [LANGUAGE=ja] zembril-render-picker OUT_DIR
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -13,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Translations.h"
 #include "catalogue/EmojiDataStore.h"
 #include "catalogue/UnicodeText.h"
 #include "picker/DrawableEmoji.h"
 #include "picker/PickerPanel.h"
+#include "platform/UserLanguages.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
 
@@ -73,28 +74,25 @@ bool save(PickerPanel& panel, const QDir& folder, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s OUT_DIR [LANGUAGE]\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
         return 2;
     }
-    const std::string language = argc == 3 ? argv[2] : "";
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
     platform::FakePlatform services;
+    services.resources.folder = ZEMBRIL_RESOURCES_PATH;
+    const Translations translations(platform::userLanguages(), services.resources);
     services.defaults.setStringArray(prefs::keys::recentEmoji,
                                      {"😀", "🐱", "👋", "❤️", "🎉", "👍", "🇫🇷"});
     std::vector<EmojiEntry> catalogue =
         EmojiDataStore::load(std::string(ZEMBRIL_RESOURCES_PATH) + "/emoji.json");
-    if (!language.empty()) {
-        auto annotations = EmojiDataStore::loadLanguage(std::string(ZEMBRIL_RESOURCES_PATH) +
-                                                        "/languages/" + language + ".json");
-        if (!annotations) {
-            std::fprintf(stderr, "no language file for %s\n", language.c_str());
-            return 1;
-        }
+    std::string language;
+    if (auto annotations = EmojiDataStore::bundledLanguage(platform::userLanguages())) {
+        language = annotations->id;
         catalogue = EmojiLanguages::localized(catalogue, std::move(*annotations));
     }
     // What the program shows: no emoji the installed font cannot draw as one glyph.
