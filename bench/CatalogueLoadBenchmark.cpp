@@ -3,12 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "OffscreenApplication.h"
 #include "catalogue/EmojiDataStore.h"
 #include "picker/DrawableEmoji.h"
 
@@ -41,19 +40,9 @@ void catalogueLoad(benchmark::State& state, const std::string& language) {
     }
 }
 
-void ensureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "zembril_benchmarks";
-    static char* argv[] = {name, nullptr};
-    static const auto application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
-
 // What the emoji font draws: asked of the font once per font, read from the cache after that.
 void drawableEmoji(benchmark::State& state, bool cached) {
-    ensureGuiApplication();
+    ensureOffscreenApplication();
     const std::vector<EmojiEntry> entries = loadIn("de");
     const QTemporaryDir folder;
     const std::filesystem::path cache = folder.path().toStdString() + "/emoji-font.json";
