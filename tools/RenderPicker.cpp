@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     // What the program shows: no emoji the installed font cannot draw as one glyph.
     catalogue = DrawableEmoji::filtered(catalogue, std::nullopt);
     PickerPanel panel{[&catalogue]() -> const std::vector<EmojiEntry>& { return catalogue; }};
+    const std::vector<EmojiEntry> shipped = catalogue;
 
     const struct {
         const char* name;
@@ -132,6 +133,11 @@ int main(int argc, char** argv) {
             platform::KeyEvent{platform::keyCode::returnKey, 0, std::nullopt});
         saved = save(panel, folder, "picker-chooser" + suffix) && saved;
         panel.dismiss();
+        catalogue.clear();  // as when the catalogue cannot be read
+        panel.present();
+        saved = save(panel, folder, "picker-no-catalogue" + suffix) && saved;
+        panel.dismiss();
+        catalogue = shipped;
     }
     return saved ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "app/CatalogueLog.h"
 #include "app/WeakCallback.h"
 #include "catalogue/EmojiDataStore.h"
 #include "menubar/NoticePanel.h"
@@ -61,6 +62,13 @@ void WidgetAppWindows::showPicker() {
 
 void WidgetAppWindows::hidePicker() {
     picker_->dismiss();
+}
+
+void WidgetAppWindows::preparePicker() {
+    logCatalogueReport(EmojiDataStore::report());
+    if (picker_ && !picker_->isVisible()) {
+        picker_->prepare();
+    }
 }
 
 void WidgetAppWindows::makeStatusItem(const std::optional<std::string>& shortcut,

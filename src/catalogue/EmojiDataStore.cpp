@@ -34,9 +34,12 @@ struct Field {
 
 // Reads the catalogue as the parser meets it, without building the document first: the
 // catalogue is read while the picker first opens, and a document of it would cost three times
-// as much. Each element is checked when it closes, by the key table.
+// as much. Each element is checked when it closes, by the key table; one that breaks it is left
+// out, and its position noted in `skipped` when given.
 class CatalogueReader final : public nlohmann::json_sax<Json> {
 public:
+    explicit CatalogueReader(std::vector<std::size_t>* skipped) : skipped_(skipped) {}
+
     std::optional<std::vector<EmojiEntry>> take() {
         if (!done_) {
             return std::nullopt;
@@ -53,6 +56,10 @@ public:
             case Place::outside:
                 place_ = Place::catalogue;
                 return true;
+            case Place::catalogue:
+                skipElement();  // an array, not an object
+                ++skipping_;
+                return true;
             case Place::value:
                 if (key_ == Key::keywords || key_ == Key::shortcodes) {
                     place_ = Place::strings;
@@ -68,7 +75,7 @@ public:
                 ++skipping_;
                 return true;
             default:
-                return false;  // an element that is not an object
+                return false;
         }
     }
     bool end_array() override {
@@ -127,15 +134,19 @@ public:
         if (skipping_ > 0) {
             return endSkipped();
         }
-        // One bad element makes the whole catalogue unusable.
-        if (place_ != Place::element || !element_.complete()) {
+        if (place_ != Place::element) {
             return false;
         }
+        place_ = Place::catalogue;
+        if (!element_.complete()) {
+            skipElement();
+            return true;
+        }
+        ++index_;
         entries_.emplace_back(std::move(element_.emoji.value), std::move(element_.name.value),
                               std::move(element_.keywords.value),
                               std::move(element_.category.value), element_.supportsSkinTone.value,
                               std::move(element_.shortcodes.value));
-        place_ = Place::catalogue;
         return true;
     }
     bool string(string_t& value) override {
@@ -144,6 +155,10 @@ public:
         }
         if (place_ == Place::strings) {
             strings_.push_back(std::move(value));
+            return true;
+        }
+        if (place_ == Place::catalogue) {
+            skipElement();
             return true;
         }
         if (place_ != Place::value) {
@@ -260,11 +275,22 @@ private:
             stringsValid_ = false;
             return true;
         }
+        if (place_ == Place::catalogue) {
+            skipElement();
+            return true;
+        }
         if (place_ != Place::value) {
             return false;
         }
         skipValue();
         return true;
+    }
+    // The element at `index_` is no entry.
+    void skipElement() {
+        if (skipped_ != nullptr) {
+            skipped_->push_back(index_);
+        }
+        ++index_;
     }
     bool endSkipped() {
         --skipping_;
@@ -279,24 +305,44 @@ private:
     bool stringsValid_ = true;
     bool done_ = false;
     std::vector<EmojiEntry> entries_;
+    std::size_t index_ = 0;
+    std::vector<std::size_t>* skipped_;
 };
 
 }  // namespace
 
-std::optional<std::vector<EmojiEntry>> decode(std::string_view json) {
-    CatalogueReader reader;
+std::optional<std::vector<EmojiEntry>> decode(std::string_view json,
+                                              std::vector<std::size_t>* skipped) {
+    std::vector<std::size_t> found;
+    CatalogueReader reader(&found);
     if (!Json::sax_parse(json, &reader)) {
         return std::nullopt;
     }
-    return reader.take();
+    auto entries = reader.take();
+    if (entries && skipped != nullptr) {
+        skipped->insert(skipped->end(), found.begin(), found.end());
+    }
+    return entries;
 }
 
-std::vector<EmojiEntry> load(const std::filesystem::path& path) {
+std::vector<EmojiEntry> load(const std::filesystem::path& path, LoadReport* report) {
+    LoadReport found;
+    found.path = path;
     const platform::FileRead contents = platform::readFile(path, std::nullopt, maximumFileSize);
+    std::optional<std::vector<EmojiEntry>> entries;
     if (contents.status != platform::FileRead::Status::read) {
-        return {};
+        found.failure = LoadReport::Failure::unreadable;
+        found.error = contents.error;
+    } else {
+        entries = decode(contents.bytes, &found.skipped);
+        if (!entries) {
+            found.failure = LoadReport::Failure::notACatalogue;
+        }
     }
-    return decode(contents.bytes).value_or(std::vector<EmojiEntry>{});
+    if (report != nullptr) {
+        *report = std::move(found);
+    }
+    return entries ? std::move(*entries) : std::vector<EmojiEntry>{};
 }
 
 std::optional<EmojiLanguage> loadLanguage(const std::filesystem::path& path) {
@@ -319,14 +365,15 @@ std::optional<EmojiLanguage> bundledLanguage(const std::vector<std::string>& use
     return std::nullopt;
 }
 
-const std::vector<EmojiEntry>& Bundled::entries() {
+void Bundled::load() {
     // Threads that race to the first call wait for the one that loads and share its list.
     std::call_once(loaded_, [this] {
         const auto path = platform::resources().pathForResource("emoji", "json");
         if (!path) {
+            report_.failure = LoadReport::Failure::notFound;
             return;
         }
-        entries_ = load(*path);
+        entries_ = EmojiDataStore::load(*path, &report_);
         if (entries_.empty()) {
             return;
         }
@@ -335,12 +382,33 @@ const std::vector<EmojiEntry>& Bundled::entries() {
             entries_ = EmojiLanguages::localized(entries_, *language);
         }
     });
+}
+
+const std::vector<EmojiEntry>& Bundled::entries() {
+    load();
     return entries_;
 }
 
-const std::vector<EmojiEntry>& entries() {
+const LoadReport& Bundled::report() {
+    load();
+    return report_;
+}
+
+namespace {
+
+Bundled& bundled() {
     static Bundled catalogue;
-    return catalogue.entries();
+    return catalogue;
+}
+
+}  // namespace
+
+const std::vector<EmojiEntry>& entries() {
+    return bundled().entries();
+}
+
+const LoadReport& report() {
+    return bundled().report();
 }
 
 }  // namespace EmojiDataStore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Workspace.h"
@@ -8,8 +9,8 @@
 namespace platform {
 
 // A desktop whose frontmost window the test sets. Requests are logged as "activate 42",
-// "all desktops 42", "float at pointer <title>", "open <url>", "launch new instance" and
-// "terminate"; a launch completes when the test says.
+// "all desktops 42", "float at pointer <title>", "leave fullscreen", "restore fullscreen",
+// "open <url>", "launch new instance" and "terminate"; a launch completes when the test says.
 class FakeWorkspace final : public Workspace {
 public:
     explicit FakeWorkspace(FakeCallLog& calls) : calls_(calls) {}
@@ -18,14 +19,18 @@ public:
     void activate(const TargetWindow& window) override;
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
+    void leaveFullscreenForPanel() override;
+    void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
+    std::string instanceName() const override { return name; }
     void terminate() override;
 
     /// Runs the completions of the launches requested so far, oldest first.
     void completeLaunches();
 
     std::optional<TargetWindow> frontmost;
+    std::string name = "4242 1000";
 
 private:
     FakeCallLog& calls_;

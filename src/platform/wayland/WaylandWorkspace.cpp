@@ -1,6 +1,7 @@
 #include "platform/wayland/WaylandWorkspace.h"
 
 #include "platform/linux/DesktopActions.h"
+#include "platform/linux/ProcessIdentity.h"
 
 namespace platform {
 
@@ -27,12 +28,30 @@ void WaylandWorkspace::floatAtPointer(const std::string& title) {
     }
 }
 
+void WaylandWorkspace::leaveFullscreenForPanel() {
+    const auto toplevel = toplevels_.activated();
+    if (toplevel && toplevel->fullscreen && toplevels_.setFullscreen(toplevel->id, false)) {
+        leftFullscreen_ = toplevel->id;
+    }
+}
+
+void WaylandWorkspace::restoreFullscreen() {
+    if (leftFullscreen_) {
+        toplevels_.setFullscreen(*leftFullscreen_, true);
+        leftFullscreen_.reset();
+    }
+}
+
 void WaylandWorkspace::openLink(const std::string& url) {
     openLinkWithDesktop(url);
 }
 
 void WaylandWorkspace::launchNewInstance(std::function<void()> completion) {
     launchAnotherInstance(completion);
+}
+
+std::string WaylandWorkspace::instanceName() const {
+    return thisProcessIdentity();
 }
 
 void WaylandWorkspace::terminate() {

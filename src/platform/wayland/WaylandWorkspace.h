@@ -22,13 +22,18 @@ public:
     /// Nothing: a compositor opens a window where the user is.
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
+    void leaveFullscreenForPanel() override;
+    void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
+    std::string instanceName() const override;
     void terminate() override;
 
 private:
     ForeignToplevels& toplevels_;
     SwayPlacement* placement_;
+    // The window that left fullscreen for the panel, to go back to it.
+    std::optional<std::uint64_t> leftFullscreen_;
 };
 
 }  // namespace platform
