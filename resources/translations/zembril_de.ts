@@ -161,8 +161,8 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Zembril-Hinweis</translation>
     </message>
 </context>
 <context>

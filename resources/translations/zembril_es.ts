@@ -161,8 +161,8 @@ buscar, e Intro pega allí el emoji.</translation>
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Aviso de Zembril</translation>
     </message>
 </context>
 <context>

@@ -161,8 +161,8 @@ chercher, et Entrée y colle l’émoji.</translation>
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Avis de Zembril</translation>
     </message>
 </context>
 <context>

@@ -161,8 +161,8 @@ per cercare, e Invio vi incolla l’emoji.</translation>
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Avviso di Zembril</translation>
     </message>
 </context>
 <context>

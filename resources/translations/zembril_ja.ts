@@ -161,8 +161,8 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Zembril の通知</translation>
     </message>
 </context>
 <context>

@@ -161,8 +161,8 @@ a Enter wklei tam emoji.</translation>
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Powiadomienie Zembril</translation>
     </message>
 </context>
 <context>

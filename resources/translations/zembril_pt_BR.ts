@@ -161,8 +161,8 @@ buscar, e Enter cola o emoji ali.</translation>
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Aviso do Zembril</translation>
     </message>
 </context>
 <context>

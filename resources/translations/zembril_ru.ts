@@ -161,8 +161,8 @@ pastes the emoji there.</source>
 <context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Уведомление Zembril</translation>
     </message>
 </context>
 <context>

@@ -19,12 +19,17 @@ public:
     /// Opens our window titled `title` floating over the current workspace, centred on the
     /// pointer.
     void floatAtPointer(const std::string& title);
+    /// Opens our window titled `title` without giving it the keyboard.
+    void neverFocus(const std::string& title);
 
     /// The criteria that match our windows titled `title` and no other: the process and the
     /// whole title, whose punctuation matches any character, since it would be a pattern.
     static std::string criteriaFor(long pid, const std::string& title);
 
 private:
+    /// Runs `rule` now and after each reload; once, however often it is asked for.
+    void keep(std::string rule);
+
     SwayIpc& ipc_;
     std::vector<std::string> rules_;
 };

@@ -23,6 +23,7 @@ public:
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
     void leaveFullscreenForPanel() override;
+    void neverFocusOnOpening(const std::string& title) override;
     void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
