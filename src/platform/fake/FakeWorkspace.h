@@ -22,6 +22,7 @@ public:
     void floatAtPointer(const std::string& title) override;
     void leaveFullscreenForPanel() override;
     void neverFocusOnOpening(const std::string& title) override;
+    bool givesNewWindowsTheKeyboard() const override { return takesKeyboardForNewWindows; }
     void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
@@ -33,6 +34,8 @@ public:
 
     std::optional<TargetWindow> frontmost;
     std::string name = "4242 1000";
+    /// As on GNOME when true.
+    bool takesKeyboardForNewWindows = false;
 
 private:
     FakeCallLog& calls_;

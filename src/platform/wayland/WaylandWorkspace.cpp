@@ -34,6 +34,13 @@ void WaylandWorkspace::neverFocusOnOpening(const std::string& title) {
     }
 }
 
+// sway takes the wish through its IPC, and KWin leaves the keyboard alone for a window that
+// refuses it; mutter (GNOME), the desktop we cannot place windows on, gives every new window
+// the keyboard.
+bool WaylandWorkspace::givesNewWindowsTheKeyboard() const {
+    return placement_ == nullptr;
+}
+
 void WaylandWorkspace::leaveFullscreenForPanel() {
     const auto toplevel = toplevels_.activated();
     if (toplevel && toplevel->fullscreen && toplevels_.setFullscreen(toplevel->id, false)) {

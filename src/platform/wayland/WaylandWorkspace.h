@@ -28,6 +28,7 @@ public:
     void floatAtPointer(const std::string& title) override;
     void leaveFullscreenForPanel() override;
     void neverFocusOnOpening(const std::string& title) override;
+    bool givesNewWindowsTheKeyboard() const override;
     void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
