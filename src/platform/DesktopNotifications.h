@@ -13,8 +13,6 @@ struct DesktopNotification {
     std::string body;
     /// How long it stays up, where the desktop lets the program say.
     Duration timeout{0};
-
-    bool operator==(const DesktopNotification&) const = default;
 };
 
 // The notifications the desktop shows for programs (org.freedesktop.Notifications): for a
