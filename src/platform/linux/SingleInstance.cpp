@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/linux/LineReader.h"
+
 namespace platform {
 namespace {
 
@@ -24,7 +26,7 @@ using Request = SingleInstance::Request;
 using Outcome = SingleInstance::Outcome;
 
 // Longer than any request: a peer that sends more without ending its line is not one of ours.
-constexpr qsizetype maximumRequestSize = 16;
+constexpr std::size_t maximumRequestSize = 16;
 constexpr auto retryInterval = 20ms;
 // An instance that holds the lock may be a moment away from listening.
 constexpr auto handOverTimeout = 1s;
@@ -157,17 +159,15 @@ void SingleInstance::listen() {
 void SingleInstance::acceptConnections() {
     while (QLocalSocket* connection = server_->nextPendingConnection()) {
         connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        auto received = std::make_shared<QByteArray>();
-        connect(connection, &QLocalSocket::readyRead, this, [this, connection, received] {
-            received->append(connection->read(maximumRequestSize + 1 - received->size()));
-            const auto end = received->indexOf('\n');
-            if (end < 0 && received->size() <= maximumRequestSize) {
+        auto reader = std::make_shared<LineReader>(maximumRequestSize);
+        connect(connection, &QLocalSocket::readyRead, this, [this, connection, reader] {
+            const QByteArray bytes = connection->read(static_cast<qint64>(reader->room()));
+            if (!reader->append(
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
                 return;
             }
-            const std::optional<Request> request =
-                end >= 0 ? requestFrom(std::string_view(received->constData(),
-                                                        static_cast<std::size_t>(end)))
-                         : std::nullopt;
+            const auto line = reader->line();
+            const std::optional<Request> request = line ? requestFrom(*line) : std::nullopt;
             connection->abort();
             connection->deleteLater();
             if (request && onRequest) {
