@@ -11,6 +11,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/MessageLog.h"
+#include "app/ObjectCensus.h"
 #include "app/PickerPaintTiming.h"
 #include "app/TimingLog.h"
 #include "app/WidgetAppWindows.h"
@@ -152,6 +153,7 @@ int runTrayUtility(int argc, char** argv, Request request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    census::startIfAsked();
     const CommandLine command = parseCommandLine(argumentsFrom(argc, argv));
     if (!command.error.empty()) {
         std::fprintf(stderr, "zembril: %s\n%s\n", command.error.c_str(),
