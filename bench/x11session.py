@@ -5,6 +5,7 @@ home in a temporary folder. Nothing reaches the user's display, bus or files."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -45,14 +46,25 @@ def wait_for(what, check, timeout=20.0, interval=0.01):
 class Session:
     """Xvfb (1280x800, 24 bits, XTEST on) with a bus, openbox and trayer."""
 
-    def __init__(self):
-        self.root = tempfile.mkdtemp(prefix="zembril-bench.")
-        self.processes = []
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
+    def __init__(self, attempts=3):
+        # Now and then a display that Xvfb has just reported turns clients away (another
+        # server's stale socket of the same number, on a machine many sessions share): a fresh
+        # start then works.
+        for attempt in range(1, attempts + 1):
+            self.root = tempfile.mkdtemp(prefix="zembril-bench.")
+            self.processes = []
+            self.bus_pid = None
+            try:
+                self._start()
+                return
+            except Exception as error:
+                self.close()
+                if attempt == attempts:
+                    raise
+                print(f"x11session: starting again: {error}", file=sys.stderr)
+            except BaseException:
+                self.close()
+                raise
 
     def _start(self):
         home = os.path.join(self.root, "home")
@@ -65,16 +77,16 @@ class Session:
                         XDG_SESSION_TYPE="x11", LANG="C.UTF-8", NO_AT_BRIDGE="1")
 
         read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-             "-screen", "0", "1280x800x24"], pass_fds=(write_end,),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
+        xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                           "-screen", "0", "1280x800x24"], log="xvfb", pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as display:
             number = display.readline().strip()
         if not number:
             raise RuntimeError("Xvfb reported no display number")
         self.env["DISPLAY"] = ":" + number
+        self.wait_for_log("display", "xvfb", lambda: xvfb.poll() is None and self.run(
+            ["xprop", "-root", "-len", "0", "_NET_SUPPORTED"]) != "")
 
         config = os.path.join(self.root, "bus.conf")
         with open(config, "w") as file:
@@ -97,8 +109,12 @@ class Session:
         try:
             wait_for(what, check, interval=0.05)
         except TimeoutError as error:
-            with open(os.path.join(self.root, name + ".log")) as log:
-                raise TimeoutError(f"{error}; {name}'s log:\n{log.read()}") from None
+            logs = ""
+            for log_name in sorted({"xvfb", name}):
+                with open(os.path.join(self.root, log_name + ".log")) as log:
+                    logs += f"\n{log_name}'s log:\n{log.read()}"
+            alive = self.processes[0].poll() is None
+            raise TimeoutError(f"{error} (Xvfb {'running' if alive else 'ended'});{logs}") from None
 
     def start(self, command, log=None, **kwargs):
         """Starts `command` in the session; its output goes to ROOT/LOG.log when `log` is
@@ -129,7 +145,7 @@ class Session:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        if getattr(self, "bus_pid", None):
+        if self.bus_pid:
             try:
                 os.kill(self.bus_pid, 15)
             except ProcessLookupError:
