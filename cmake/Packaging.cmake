@@ -31,6 +31,9 @@ Under Wayland it runs through XWayland and can only copy emoji.")
 # which no tool can see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-noto-color-emoji)
+# Qt's own texts (standard buttons, context menus) in the user's language; without them those
+# stay in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 include(CPack)

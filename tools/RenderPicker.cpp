@@ -1,8 +1,8 @@
 // zembril-render-picker: renders the picker offscreen in each of its states, light and dark, to
 // PNG files for a person to look at (recents, a search, no results, the skin-tone chooser). It
-// checks nothing; the widget tests do.
+// checks nothing; the widget tests do. LANGUAGE (or LANG) chooses a language of its translations.
 //
-//   QT_QPA_PLATFORM=offscreen zembril-render-picker OUT_DIR
+//   QT_QPA_PLATFORM=offscreen [LANGUAGE=ja] zembril-render-picker OUT_DIR
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Translations.h"
 #include "catalogue/EmojiDataStore.h"
 #include "picker/PickerPanel.h"
+#include "platform/UserLanguages.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
 
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::FakePlatform services;
+    services.resources.folder = ZEMBRIL_RESOURCES_PATH;
+    const Translations translations(platform::userLanguages(), services.resources);
     services.defaults.setStringArray(prefs::keys::recentEmoji,
                                      {"😀", "🐱", "👋", "❤️", "🎉", "👍", "🇫🇷"});
     const std::vector<EmojiEntry> catalogue = EmojiDataStore::load(ZEMBRIL_CATALOGUE_PATH);

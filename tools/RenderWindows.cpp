@@ -1,8 +1,9 @@
 // zembril-render-windows: renders every window the program opens, in the states a user meets,
 // offscreen to PNG files for a person to look at. Run it at several QT_SCALE_FACTOR values to see
-// each window sharp and unclipped at each scale. It checks nothing; the widget tests do.
+// each window sharp and unclipped at each scale, and with LANGUAGE (or LANG) to see it in a
+// language of its translations. It checks nothing; the widget tests do.
 //
-//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=1.25] zembril-render-windows OUT_DIR
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=1.25] [LANGUAGE=de] zembril-render-windows OUT_DIR
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -13,10 +14,13 @@
 #include <optional>
 #include <string>
 
+#include "app/Translations.h"
 #include "app/WidgetAppWindows.h"
+#include "platform/UserLanguages.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
 #include "shortcut/HotkeyRecorderPanel.h"
+#include "shortcut/HotkeyRule.h"
 #include "windows/ShortcutField.h"
 
 namespace {
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
     }
     platform::FakePlatform services;
     services.resources.folder = ZEMBRIL_RESOURCES_PATH;
+    const Translations translations(platform::userLanguages(), services.resources);
     services.defaults.setStringArray(prefs::keys::recentEmoji, {"😀", "🐱", "👋", "❤️", "🎉"});
     Renderer renderer(folder);
     WidgetAppWindows windows;
@@ -166,18 +171,33 @@ int main(int argc, char** argv) {
         }
     }
 
-    windows.showNotice("Copied 🐱 — paste it with Ctrl+Shift+V",
-                       "Click to let Zembril paste for you", std::chrono::seconds(5), [] {});
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("AppDelegate", text).toStdString();
+    };
+    windows.showNotice(QString::fromStdString(translated("Copied %1 — paste it with Ctrl+Shift+V"))
+                           .arg(QStringLiteral("🐱"))
+                           .toStdString(),
+                       translated("Click to let Zembril paste for you"), std::chrono::seconds(5),
+                       [] {});
     renderer.save("notice", "notice");
+    // The longest notice names the shortcut another program holds.
+    const std::string shortcut =
+        HotkeyCandidate::of(platform::keyCode::space,
+                            platform::carbonModifier::control | platform::carbonModifier::option)
+            ->hotkey.name;
+    windows.showNotice(refusalMessage(HotkeyRefusal::takenByDesktop, shortcut),
+                       translated("Click to choose another shortcut"), std::chrono::seconds(8),
+                       [] {});
+    renderer.save("notice", "notice-shortcut-taken");
 
-    windows.makeStatusItem(std::string("Ctrl+Alt+Space"), {});
+    windows.makeStatusItem(shortcut, {});
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
             menu->setObjectName("trayMenu");
             menu->popup(QPoint(0, 0));
             renderer.save("trayMenu", "tray-menu");
             for (QAction* action : menu->actions()) {
-                if (action->text().startsWith(QStringLiteral("About"))) {
+                if (action->text() == QCoreApplication::translate("StatusMenu", "About Zembril")) {
                     action->trigger();
                 }
             }

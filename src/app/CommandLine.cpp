@@ -8,6 +8,7 @@
 
 namespace {
 
+// The texts are marked for lupdate where they stand, with QT_TRANSLATE_NOOP.
 QString translated(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
 }
@@ -27,29 +28,40 @@ std::string printable(const QString& text) {
 }
 
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            translated("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               translated("Show the version and exit.")};
-    QCommandLineOption toggle{QStringLiteral("toggle"),
-                              translated("Open the picker, or close it when it is open. "
-                                         "Starts Zembril when it is not running.")};
-    QCommandLineOption settings{QStringLiteral("settings"),
-                                translated("Open the settings. Starts Zembril when it is not "
-                                           "running.")};
-    QCommandLineOption quit{QStringLiteral("quit"), translated("End the running Zembril.")};
-    QCommandLineOption verbose{QStringLiteral("verbose"),
-                               translated("Also print warnings and errors on the terminal "
-                                          "(they always go to the log).")};
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."))};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit."))};
+    QCommandLineOption toggle{
+        QStringLiteral("toggle"),
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+                                     "Open the picker, or close it when it is open. "
+                                     "Starts Zembril when it is not running."))};
+    QCommandLineOption settings{
+        QStringLiteral("settings"),
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+                                     "Open the settings. Starts Zembril when it is not "
+                                     "running."))};
+    QCommandLineOption quit{
+        QStringLiteral("quit"),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "End the running Zembril."))};
+    QCommandLineOption verbose{
+        QStringLiteral("verbose"),
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+                                     "Also print warnings and errors on the terminal "
+                                     "(they always go to the log)."))};
 };
 
 // Qt's own help and version options would bring --help-all, which lists the options of Qt's
 // application object; those are not read here, so they are not offered either.
 void configure(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(
-        translated("An emoji picker in the system tray. Its global shortcut opens a picker\n"
-                   "over the application you are typing in; type to search, and Return\n"
-                   "pastes the emoji there."));
+    parser.setApplicationDescription(translated(
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "An emoji picker in the system tray. Its global shortcut opens a picker\n"
+                          "over the application you are typing in; type to search, and Return\n"
+                          "pastes the emoji there.")));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions({options.help, options.version, options.toggle, options.settings,
                        options.quit, options.verbose});
@@ -68,8 +80,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return command;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        command.error = printable(
-            translated("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        command.error =
+            printable(translated(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                          .arg(parser.positionalArguments().constFirst()));
         return command;
     }
     command.verbose = parser.isSet(options.verbose);
@@ -96,7 +109,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (chosen > 1) {
         command.action = CommandLine::Action::start;
         command.error =
-            translated("--toggle, --settings and --quit cannot be combined.").toStdString();
+            translated(QT_TRANSLATE_NOOP("CommandLine",
+                                         "--toggle, --settings and --quit cannot be combined."))
+                .toStdString();
     }
     return command;
 }
@@ -107,7 +122,9 @@ std::string commandLineHelp() {
     configure(parser, options);
     // Without an application object Qt cannot name the program in its usage line.
     QString text = parser.helpText();
-    text.replace(0, text.indexOf(QLatin1Char('\n')),
-                 translated("Usage: zembril [--toggle | --settings | --quit] [--verbose]"));
+    text.replace(
+        0, text.indexOf(QLatin1Char('\n')),
+        translated(QT_TRANSLATE_NOOP(
+            "CommandLine", "Usage: zembril [--toggle | --settings | --quit] [--verbose]")));
     return text.toStdString();
 }

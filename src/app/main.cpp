@@ -14,13 +14,16 @@
 #include "app/ObjectCensus.h"
 #include "app/PickerPaintTiming.h"
 #include "app/TimingLog.h"
+#include "app/Translations.h"
 #include "app/WidgetAppWindows.h"
 #include "app/ZembrilApplication.h"
 #include "platform/MainQueue.h"
 #include "platform/Platform.h"
 #include "platform/ResourceLocator.h"
+#include "platform/UserLanguages.h"
 #include "platform/Workspace.h"
 #include "platform/linux/DisplayAvailability.h"
+#include "platform/linux/ExecutableResourceLocator.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/SingleInstance.h"
 #include "prefs/StoredPreferences.h"
@@ -71,19 +74,48 @@ Request requestFor(CommandLine::Action action) {
     return Request::open;
 }
 
+// What the program prints before it has a window speaks the user's language too: the
+// translations need an application object, and this one needs no display.
+class TextsWithoutDisplay {
+public:
+    TextsWithoutDisplay(int& argc, char** argv)
+        : app_(argc, argv), translations_(platform::userLanguages(), resources_) {}
+
+private:
+    QCoreApplication app_;
+    platform::ExecutableResourceLocator resources_;
+    Translations translations_;
+};
+
+// A usage error or the help, translated: the command line is read again once the translations
+// are in place.
+int answerUsage(int argc, char** argv) {
+    const TextsWithoutDisplay texts(argc, argv);
+    const CommandLine command = parseCommandLine(argumentsFrom(argc, argv));
+    if (!command.error.empty()) {
+        std::fprintf(
+            stderr, "zembril: %s\n%s\n", command.error.c_str(),
+            translated(QT_TRANSLATE_NOOP("main", "Try 'zembril --help' for more information."))
+                .c_str());
+        return usageStatus;
+    }
+    std::fputs(commandLineHelp().c_str(), stdout);
+    return 0;
+}
+
 // Quitting never starts an instance, so it needs no display and no window system.
 int quitRunningInstance(int argc, char** argv) {
-    const QCoreApplication app(argc, argv);
+    const TextsWithoutDisplay texts(argc, argv);
     switch (platform::SingleInstance().deliver(Request::quit)) {
         case Outcome::delivered:
             return 0;
         case Outcome::notRunning:
-            return fail(translated("Zembril is not running."));
+            return fail(translated(QT_TRANSLATE_NOOP("main", "Zembril is not running.")));
         case Outcome::claimed:
         case Outcome::noAnswer:
             break;
     }
-    return fail(translated("the running Zembril did not answer."));
+    return fail(translated(QT_TRANSLATE_NOOP("main", "the running Zembril did not answer.")));
 }
 
 void setApplicationIcon() {
@@ -115,6 +147,7 @@ int runTrayUtility(int argc, char** argv, Request request) {
     }
     ZembrilApplication app(argc, argv);
     platform::LinuxPlatform platform;
+    const Translations translations(platform::userLanguages(), platform::resources());
 
     platform::SingleInstance instance;
     // A restart leaves its resume flag for the new instance, which must then wait for the old
@@ -127,7 +160,8 @@ int runTrayUtility(int argc, char** argv, Request request) {
         case Outcome::notRunning:
             return 0;
         case Outcome::noAnswer:
-            return fail(translated("another Zembril is running but did not answer."));
+            return fail(translated(
+                QT_TRANSLATE_NOOP("main", "another Zembril is running but did not answer.")));
     }
     setApplicationIcon();
 
@@ -155,14 +189,8 @@ int runTrayUtility(int argc, char** argv, Request request) {
 int main(int argc, char** argv) {
     census::startIfAsked();
     const CommandLine command = parseCommandLine(argumentsFrom(argc, argv));
-    if (!command.error.empty()) {
-        std::fprintf(stderr, "zembril: %s\n%s\n", command.error.c_str(),
-                     translated("Try 'zembril --help' for more information.").c_str());
-        return usageStatus;
-    }
-    if (command.action == CommandLine::Action::help) {
-        std::fputs(commandLineHelp().c_str(), stdout);
-        return 0;
+    if (!command.error.empty() || command.action == CommandLine::Action::help) {
+        return answerUsage(argc, argv);
     }
     if (command.action == CommandLine::Action::version) {
         std::printf("zembril %s\n", zembrilVersion);

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 #include "ui/DynamicColorView.h"
 #include "ui/Frame.h"
@@ -62,29 +63,20 @@ NoticePanel::NoticePanel()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QCoreApplication::translate("NoticePanel", "Zembril"));
-    setFixedSize(panelWidth, panelHeight);
-    // No compositor is needed for the rounded corners: the window itself has that shape.
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    setMask(QRegion(outline.toFillPolygon().toPolygon()));
 
     clickableView_ = new ClickableView(this);
     clickableView_->setObjectName("clickableView");
-    place(*clickableView_, Frame{0, 0, panelWidth, panelHeight});
     clickableView_->onClick = [this] { controller_->handleClick(); };
 
-    auto* background =
-        new DynamicColorView(SystemColor::windowBackground, std::nullopt, clickableView_);
-    place(*background, Frame{0, 0, panelWidth, panelHeight});
-    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background_ = new DynamicColorView(SystemColor::windowBackground, std::nullopt, clickableView_);
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     titleLabel_ = makeLabel(13, QFont::DemiBold);
     titleLabel_->setObjectName("titleLabel");
-    place(*titleLabel_, Frame{textInset, 29, panelWidth - 2 * textInset, 17});
     detailLabel_ = makeLabel(12, QFont::Normal);
     detailLabel_->setObjectName("detailLabel");
-    place(*detailLabel_, Frame{textInset, 10, panelWidth - 2 * textInset, 16});
     applyLabelColors();
+    layOut(panelWidth);
 
     fade_.setEndValue(0.0);
     NoticeView& view = *this;
@@ -92,6 +84,18 @@ NoticePanel::NoticePanel()
 }
 
 NoticePanel::~NoticePanel() = default;
+
+void NoticePanel::layOut(int width) {
+    setFixedSize(width, panelHeight);
+    // No compositor is needed for the rounded corners: the window itself has that shape.
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
+    place(*clickableView_, Frame{0, 0, width, panelHeight});
+    place(*background_, Frame{0, 0, width, panelHeight});
+    place(*titleLabel_, Frame{textInset, 29, width - 2 * textInset, 17});
+    place(*detailLabel_, Frame{textInset, 10, width - 2 * textInset, 16});
+}
 
 void NoticePanel::show(const std::string& title, const std::string& detail,
                        std::chrono::duration<double> duration, std::function<void()> onClick) {
@@ -133,6 +137,11 @@ void NoticePanel::setContent(const std::string& title, const std::string& detail
     titleLabel_->setText(withColourEmoji(QString::fromStdString(title)));
     detailLabel_->setText(withColourEmoji(QString::fromStdString(detail)));
     clickableView_->setShowsPointingHand(showsPointingHand);
+    // The design's width, or what its lines need, as far as the limit: the notice is placed
+    // after this, centred for its width.
+    const int textWidth =
+        std::max(titleLabel_->sizeHint().width(), detailLabel_->sizeHint().width());
+    layOut(std::clamp(textWidth + 2 * textInset, panelWidth, maximumPanelWidth));
 }
 
 void NoticePanel::moveToTopOfPointerScreen() {

@@ -22,6 +22,8 @@ QPoint noticeOrigin(const QRect& visibleFrame, const QSize& size);
 class NoticePanel final : public QWidget, private NoticeView {
 public:
     static constexpr int panelWidth = 360;
+    /// A longer text (a translation, a long shortcut name) widens the notice up to this.
+    static constexpr int maximumPanelWidth = 720;
     static constexpr int panelHeight = 56;
     static constexpr int cornerRadius = 12;
 
@@ -45,8 +47,11 @@ private:
 
     QLabel* makeLabel(int pixelSize, QFont::Weight weight);
     void applyLabelColors();
+    /// Lays the notice out `width` points wide, its corners rounded.
+    void layOut(int width);
 
     ClickableView* clickableView_ = nullptr;
+    QWidget* background_ = nullptr;
     QLabel* titleLabel_ = nullptr;
     QLabel* detailLabel_ = nullptr;
     QPropertyAnimation fade_;

@@ -1,5 +1,6 @@
 #include "paste/PastePermission.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,21 @@ std::string fileUrl(const std::filesystem::path& path) {
         }
     }
     return url;
+}
+
+// The help page in the language the windows speak, else the English one.
+std::optional<std::filesystem::path> helpPage() {
+    auto& resources = platform::resources();
+    //: The code of this translation's language as its file is named (de, pt_BR): the help page
+    //: that goes with it is help/allow-pasting.<code>.html.
+    const QString language = QCoreApplication::translate("PastePermission", "en", "language code");
+    if (language != QLatin1String("en")) {
+        if (auto page =
+                resources.pathForResource("help/allow-pasting." + language.toStdString(), "html")) {
+            return page;
+        }
+    }
+    return resources.pathForResource("help/allow-pasting", "html");
 }
 
 }  // namespace
@@ -59,7 +75,7 @@ void request() {
 
 void openSettings() {
     platform::inputAccess().requestPostEventAccess();
-    if (const auto page = platform::resources().pathForResource("help/allow-pasting", "html")) {
+    if (const auto page = helpPage()) {
         platform::workspace().openLink(fileUrl(*page));
     }
 }

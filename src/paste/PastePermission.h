@@ -22,7 +22,8 @@ State current();
 void requestAccess();
 /// Records that access was requested, then asks the session for trust and for posting events.
 void request();
-/// Asks for posting events, then opens the help page on allowing pasting, when it ships.
+/// Asks for posting events, then opens the help page on allowing pasting, when it ships: in the
+/// language the windows speak, else in English.
 void openSettings();
 
 /// Stores the mode to resume in, runs `beforeLaunch`, starts a new instance of the program

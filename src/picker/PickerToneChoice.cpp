@@ -4,6 +4,7 @@
 
 #include "catalogue/SkinToneSettings.h"
 #include "picker/PickerController.h"
+#include "ui/SkinToneName.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void PickerController::presentToneChoice(const EmojiEntry& entry, Delivery actio
     pendingToneAction_ = std::move(action);
     GridSection chooser{tr("Choose a Skin Tone").toStdString(), {}};
     for (const SkinTone tone : SkinTone::allCases) {
-        chooser.entries.emplace_back(entry.glyph(tone), std::string(tone.displayName()),
+        chooser.entries.emplace_back(entry.glyph(tone), skinToneName(tone).toStdString(),
                                      std::vector<std::string>{}, std::string(), false);
     }
     sections_ = {std::move(chooser)};

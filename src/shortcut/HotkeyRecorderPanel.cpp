@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "ui/Frame.h"
@@ -14,6 +15,8 @@
 #include "ui/WindowLook.h"
 
 namespace {
+
+constexpr int margin = 20;
 
 void setTextColor(QLabel& label, const QColor& color) {
     QPalette colors = label.palette();
@@ -27,7 +30,6 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       label_(new QLabel(tr("Press new shortcut…  (Esc to cancel)"), this)),
       refusalLabel_(new QLabel(this)) {
-    setFixedSize(panelWidth, panelHeight);
     setWindowTitle(QStringLiteral("Zembril"));
     label_->setObjectName("promptLabel");
     // The window background colour of the current scheme, with the label in its text colour.
@@ -37,7 +39,10 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
     label_->setFont(font);
     label_->setAlignment(Qt::AlignCenter);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
-    place(*label_, Frame{20, 30, 320, 30});
+    // A prompt longer than the design's (a translation) widens the panel, keeping its margins.
+    const int width = std::max(panelWidth, label_->sizeHint().width() + 2 * margin);
+    setFixedSize(width, panelHeight);
+    place(*label_, Frame{margin, 30, width - 2 * margin, 30});
 
     // Under the prompt, on up to two lines.
     refusalLabel_->setObjectName("refusalLabel");
@@ -47,7 +52,7 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
     refusalLabel_->setWordWrap(true);
     refusalLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
     setTextColor(*refusalLabel_, statusRed);
-    place(*refusalLabel_, Frame{20, 2, 320, 32});
+    place(*refusalLabel_, Frame{margin, 2, width - 2 * margin, 32});
 }
 
 void HotkeyRecorderPanel::centerOnActiveScreen() {

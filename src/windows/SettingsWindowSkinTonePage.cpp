@@ -4,6 +4,7 @@
 
 #include "catalogue/SkinToneSettings.h"
 #include "ui/Frame.h"
+#include "ui/SkinToneName.h"
 #include "ui/WindowLook.h"
 #include "windows/SettingsWindow.h"
 #include "windows/SkinToneSwatchView.h"

@@ -1,12 +1,11 @@
 #include "windows/SkinToneSwatchView.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <string>
 
 #include "ui/EmojiFont.h"
+#include "ui/SkinToneName.h"
 #include "ui/SystemColors.h"
 #include "ui/WindowLook.h"
 
@@ -18,12 +17,6 @@ constexpr double selectedTintAlpha = 0.12;
 constexpr int glyphHeight = 28;
 
 }  // namespace
-
-QString skinToneName(SkinTone tone) {
-    // The catalogue names the tones in English; the names are translated in the context
-    // "SkinTone".
-    return QCoreApplication::translate("SkinTone", std::string(tone.displayName()).c_str());
-}
 
 SkinToneSwatchView::SkinToneSwatchView(SkinTone tone, const QString& glyph, const Frame& frame,
                                        QWidget* parent)

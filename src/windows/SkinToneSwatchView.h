@@ -10,9 +10,6 @@
 
 class QLabel;
 
-/// The tone's name as the user reads it, translated.
-QString skinToneName(SkinTone tone);
-
 // A round swatch that shows a raised hand in one skin tone. A press chooses the tone; the
 // chosen swatch wears an accent ring and tint.
 class SkinToneSwatchView final : public QWidget {

@@ -104,6 +104,23 @@ TEST_F(NoticePanelTest, SitsCentredSixteenPointsBelowTheTopOfThePointersScreen) 
     EXPECT_EQ(panel.pos(), noticeOrigin(visible, panel.size()));
 }
 
+TEST_F(NoticePanelTest, WidensForALongerTitleAsFarAsThePickersWidthAndStaysCentred) {
+    const QString longTitle = QStringLiteral(
+        "Strg+Alt+Umschalt+Leertaste wird schon von einer anderen Anwendung verwendet");
+    const QString longest = longTitle + u' ' + longTitle;
+    const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& title : {QStringLiteral("Title"), longTitle, longest}) {
+        SCOPED_TRACE(title.toStdString());
+        panel.show(title.toStdString(), "Detail", 5s, nullptr);
+        const int needed = titleLabel.sizeHint().width() + 32;
+        EXPECT_EQ(panel.width(), std::clamp(needed, 360, 720));
+        EXPECT_EQ(frameOf(titleLabel), (Frame{16, 29, panel.width() - 32, 17}));
+        EXPECT_EQ(frameOf(clickableView), (Frame{0, 0, panel.width(), 56}));
+        EXPECT_EQ(panel.pos(), noticeOrigin(visible, panel.size()));
+    }
+    EXPECT_GT(titleLabel.sizeHint().width() + 32, 720) << "the longest is cut at the limit";
+}
+
 TEST_F(NoticePanelTest, ShowsThePointingHandOnlyWhenThereIsAnAction) {
     panel.show("With", "action", 5s, countClick);
     EXPECT_TRUE(clickableView.showsPointingHand());

@@ -10,6 +10,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "shortcut/HotkeyRecorderPanel.h"
 #include "support/Child.h"
+#include "support/LongTranslation.h"
 #include "ui/Frame.h"
 
 namespace {
@@ -46,6 +47,19 @@ TEST_F(HotkeyRecorderPanelTest, ShowsItsPromptCentredOnThePrimaryScreen) {
               QGuiApplication::primaryScreen()->availableGeometry().center());
     EXPECT_TRUE(panel_.isVisible());
     ASSERT_TRUE(panel_.grab().save(QDir::current().filePath("recorder-panel.png")));
+}
+
+TEST(HotkeyRecorderPanelTranslatedTest, ALongerPromptWidensThePanelKeepingItsMargins) {
+    const platform::FakePlatform services;
+    const LongTranslation translation;
+    const HotkeyRecorderPanel panel;
+    const QLabel& prompt = child<QLabel>(panel, "promptLabel");
+    ASSERT_EQ(prompt.text(), QStringLiteral("Press new shortcut…  (Esc to cancel) Press new "
+                                            "shortcut…  (Esc to cancel)"));
+    EXPECT_EQ(panel.width(), prompt.sizeHint().width() + 40);
+    EXPECT_EQ(frameOf(prompt), (Frame{20, 30, panel.width() - 40, 30}));
+    EXPECT_EQ(frameOf(child<QLabel>(panel, "refusalLabel")),
+              (Frame{20, 2, panel.width() - 40, 32}));
 }
 
 TEST_F(HotkeyRecorderPanelTest, PlainEscapeCancelsOnce) {

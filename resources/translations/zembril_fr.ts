@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Copied %1 — paste it with Ctrl+Shift+V</source>
+        <translation>%1 copié — collez-le avec Ctrl+Maj+V</translation>
+    </message>
+    <message>
+        <source>Copied %1 — paste it with Ctrl+V</source>
+        <translation>%1 copié — collez-le avec Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click to let Zembril paste for you</source>
+        <translation>Cliquez pour que Zembril colle à votre place</translation>
+    </message>
+    <message>
+        <source>Click to choose another shortcut</source>
+        <translation>Cliquez pour choisir un autre raccourci</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Open the picker, or close it when it is open. Starts Zembril when it is not running.</source>
+        <translation>Ouvrir le sélecteur, ou le fermer s’il est ouvert. Lance Zembril s’il n’est pas déjà lancé.</translation>
+    </message>
+    <message>
+        <source>Open the settings. Starts Zembril when it is not running.</source>
+        <translation>Ouvrir les paramètres. Lance Zembril s’il n’est pas déjà lancé.</translation>
+    </message>
+    <message>
+        <source>End the running Zembril.</source>
+        <translation>Quitter le Zembril en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>Also print warnings and errors on the terminal (they always go to the log).</source>
+        <translation>Afficher aussi les avertissements et les erreurs dans le terminal (ils vont toujours dans le journal).</translation>
+    </message>
+    <message>
+        <source>An emoji picker in the system tray. Its global shortcut opens a picker
+over the application you are typing in; type to search, and Return
+pastes the emoji there.</source>
+        <translation>Un sélecteur d’émojis dans la zone de notification. Son raccourci global
+ouvre un sélecteur par-dessus l’application où vous écrivez&#x202f;; tapez pour
+chercher, et Entrée y colle l’émoji.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--toggle, --settings and --quit cannot be combined.</source>
+        <translation>--toggle, --settings et --quit ne peuvent pas être combinés.</translation>
+    </message>
+    <message>
+        <source>Usage: zembril [--toggle | --settings | --quit] [--verbose]</source>
+        <translation>Utilisation&#xa0;: zembril [--toggle | --settings | --quit] [--verbose]</translation>
+    </message>
+</context>
+<context>
+    <name>Hotkey</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRecorderPanel</name>
+    <message>
+        <source>Press new shortcut…  (Esc to cancel)</source>
+        <translation>Appuyez sur le nouveau raccourci…  (Échap pour annuler)</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRule</name>
+    <message>
+        <source>Every app needs %1: add Ctrl, Alt or Super</source>
+        <translation>Toutes les applications utilisent %1&#xa0;: ajoutez Ctrl, Alt ou Super</translation>
+    </message>
+    <message>
+        <source>%1 is a command every app uses: add Alt or Super</source>
+        <translation>%1 est une commande de toutes les applications&#xa0;: ajoutez Alt ou Super</translation>
+    </message>
+    <message>
+        <source>%1 is used by another app</source>
+        <translation>%1 est déjà utilisé par une autre application</translation>
+    </message>
+</context>
+<context>
+    <name>NoticePanel</name>
+    <message>
+        <source>Zembril</source>
+        <translation>Zembril</translation>
+    </message>
+</context>
+<context>
+    <name>PastePermission</name>
+    <message>
+        <source>en</source>
+        <comment>language code</comment>
+        <extracomment>The code of this translation&apos;s language as its file is named (de, pt_BR): the help page that goes with it is help/allow-pasting.&lt;code&gt;.html.</extracomment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
+    <name>PastePermissionPrompt</name>
+    <message>
+        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
+        <translation>Dans une session Wayland, Zembril ne peut pas encore envoyer de touches aux autres applications&#x202f;; les émojis choisis sont donc copiés. Pour qu’ils soient collés à votre place, ouvrez une session X11.</translation>
+    </message>
+    <message>
+        <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
+        <translation>Cet affichage X n’a pas l’extension XTEST, dont Zembril a besoin pour envoyer Ctrl+V. Activez-la dans les réglages du serveur X&#x202f;; en attendant, les émojis choisis sont copiés.</translation>
+    </message>
+    <message>
+        <source>Zembril can paste</source>
+        <translation>Zembril peut coller</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>You’re all set.</source>
+        <translation>Tout est prêt.</translation>
+    </message>
+    <message>
+        <source>Almost there: restart Zembril to finish</source>
+        <translation>Presque fini&#xa0;: redémarrez Zembril</translation>
+    </message>
+    <message>
+        <source>Restart Zembril</source>
+        <translation>Redémarrer Zembril</translation>
+    </message>
+    <message>
+        <source>The change takes effect the next time Zembril starts.</source>
+        <translation>La modification prendra effet au prochain démarrage de Zembril.</translation>
+    </message>
+    <message>
+        <source>Not allowed yet</source>
+        <translation>Pas encore autorisé</translation>
+    </message>
+    <message>
+        <source>Show How to Allow Pasting</source>
+        <translation>Voir comment autoriser le collage</translation>
+    </message>
+    <message>
+        <source>Allow Pasting…</source>
+        <translation>Autoriser le collage…</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionWindow</name>
+    <message>
+        <source>Step 2 of 2</source>
+        <translation>Étape 2 sur 2</translation>
+    </message>
+    <message>
+        <source>Allow Zembril to paste</source>
+        <translation>Autoriser Zembril à coller</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using. Your desktop session has to allow that. Zembril doesn’t read or record anything you type.</source>
+        <translation>Zembril colle en envoyant Ctrl+V à l’application que vous utilisiez. Votre session de bureau doit l’autoriser. Zembril ne lit ni n’enregistre rien de ce que vous tapez.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>PickerController</name>
+    <message>
+        <source>Skin tone for %1</source>
+        <translation>Teint pour %1</translation>
+    </message>
+    <message>
+        <source>Type to search…</source>
+        <translation>Tapez pour rechercher…</translation>
+    </message>
+    <message>
+        <source>Choose a Skin Tone</source>
+        <translation>Choisissez un teint</translation>
+    </message>
+</context>
+<context>
+    <name>PickerPanel</name>
+    <message>
+        <source>No results found</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>↩ Paste   Ctrl+C Copy</source>
+        <translation>↩ Coller   Ctrl+C Copier</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>Skin Tone</source>
+        <translation>Teint</translation>
+    </message>
+    <message>
+        <source>Pasting</source>
+        <translation>Collage</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Pasting</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril colle en envoyant Ctrl+V à l’application que vous utilisiez, ce qui nécessite une session X11 avec l’extension XTEST. Sans elle, les émojis choisis sont copiés à la place.</translation>
+    </message>
+    <message>
+        <source>Default Skin Tone</source>
+        <translation>Teint par défaut</translation>
+    </message>
+    <message>
+        <source>Applied automatically to every emoji that supports one.</source>
+        <translation>Appliqué automatiquement à tous les émojis compatibles.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutField</name>
+    <message>
+        <source>Press shortcut keys…</source>
+        <translation>Appuyez sur le raccourci…</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>Cliquez pour définir le raccourci</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutKey</name>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page haut</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>F%1</translation>
+    </message>
+    <message>
+        <source>Num+%1</source>
+        <translation>Num+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTone</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Medium-Light</source>
+        <translation>Moyennement clair</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Légèrement mat</translation>
+    </message>
+    <message>
+        <source>Medium-Dark</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Foncé</translation>
+    </message>
+</context>
+<context>
+    <name>StatusItemController</name>
+    <message>
+        <source>Zembril</source>
+        <translation>Zembril</translation>
+    </message>
+    <message>
+        <source>About Zembril</source>
+        <translation>À propos de Zembril</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zembril&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <translation>&lt;b&gt;Zembril&lt;/b&gt;&lt;br&gt;Version %1</translation>
+    </message>
+    <message>
+        <source>An emoji picker in the system tray: press the shortcut, type a name, and the emoji is pasted where you were typing.</source>
+        <translation>Un sélecteur d’émojis dans la zone de notification&#xa0;: appuyez sur le raccourci, tapez un nom, et l’émoji est collé là où vous écriviez.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Allow Pasting…</source>
+        <translation>Autoriser le collage…</translation>
+    </message>
+    <message>
+        <source>Open Zembril</source>
+        <translation>Ouvrir Zembril</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>About Zembril</source>
+        <translation>À propos de Zembril</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Change Shortcut (%1)…</source>
+        <translation>Changer le raccourci (%1)…</translation>
+    </message>
+    <message>
+        <source>Set Shortcut…</source>
+        <translation>Définir un raccourci…</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindow</name>
+    <message>
+        <source>Skip for now</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Welcome to Zembril</source>
+        <translation>Bienvenue dans Zembril</translation>
+    </message>
+    <message>
+        <source>Choose a global shortcut to open Zembril from anywhere on your desktop.</source>
+        <translation>Choisissez un raccourci global pour ouvrir Zembril depuis n’importe où sur votre bureau.</translation>
+    </message>
+    <message>
+        <source>Search hundreds of emoji instantly</source>
+        <translation>Cherchez parmi des centaines d’émojis en un instant</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zembril is not running.</source>
+        <translation>Zembril n’est pas lancé.</translation>
+    </message>
+    <message>
+        <source>the running Zembril did not answer.</source>
+        <translation>le Zembril en cours d’exécution n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>another Zembril is running but did not answer.</source>
+        <translation>un autre Zembril est en cours d’exécution mais n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Try &apos;zembril --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;zembril --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Copied %1 — paste it with Ctrl+Shift+V</source>
+        <translation>%1 copiado — cole com Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Copied %1 — paste it with Ctrl+V</source>
+        <translation>%1 copiado — cole com Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click to let Zembril paste for you</source>
+        <translation>Clique para o Zembril colar para você</translation>
+    </message>
+    <message>
+        <source>Click to choose another shortcut</source>
+        <translation>Clique para escolher outro atalho</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>Open the picker, or close it when it is open. Starts Zembril when it is not running.</source>
+        <translation>Abre o seletor, ou o fecha se estiver aberto. Inicia o Zembril se ele não estiver em execução.</translation>
+    </message>
+    <message>
+        <source>Open the settings. Starts Zembril when it is not running.</source>
+        <translation>Abre as configurações. Inicia o Zembril se ele não estiver em execução.</translation>
+    </message>
+    <message>
+        <source>End the running Zembril.</source>
+        <translation>Encerra o Zembril em execução.</translation>
+    </message>
+    <message>
+        <source>Also print warnings and errors on the terminal (they always go to the log).</source>
+        <translation>Mostra também avisos e erros no terminal (eles sempre vão para o registro).</translation>
+    </message>
+    <message>
+        <source>An emoji picker in the system tray. Its global shortcut opens a picker
+over the application you are typing in; type to search, and Return
+pastes the emoji there.</source>
+        <translation>Um seletor de emojis na bandeja do sistema. Seu atalho global abre um
+seletor sobre o aplicativo em que você está digitando; digite para
+buscar, e Enter cola o emoji ali.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>--toggle, --settings and --quit cannot be combined.</source>
+        <translation>--toggle, --settings e --quit não podem ser combinados.</translation>
+    </message>
+    <message>
+        <source>Usage: zembril [--toggle | --settings | --quit] [--verbose]</source>
+        <translation>Uso: zembril [--toggle | --settings | --quit] [--verbose]</translation>
+    </message>
+</context>
+<context>
+    <name>Hotkey</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRecorderPanel</name>
+    <message>
+        <source>Press new shortcut…  (Esc to cancel)</source>
+        <translation>Pressione o novo atalho…  (Esc para cancelar)</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRule</name>
+    <message>
+        <source>Every app needs %1: add Ctrl, Alt or Super</source>
+        <translation>Todo aplicativo usa %1: adicione Ctrl, Alt ou Super</translation>
+    </message>
+    <message>
+        <source>%1 is a command every app uses: add Alt or Super</source>
+        <translation>%1 é um comando de todo aplicativo: adicione Alt ou Super</translation>
+    </message>
+    <message>
+        <source>%1 is used by another app</source>
+        <translation>%1 já é usado por outro aplicativo</translation>
+    </message>
+</context>
+<context>
+    <name>NoticePanel</name>
+    <message>
+        <source>Zembril</source>
+        <translation>Zembril</translation>
+    </message>
+</context>
+<context>
+    <name>PastePermission</name>
+    <message>
+        <source>en</source>
+        <comment>language code</comment>
+        <extracomment>The code of this translation&apos;s language as its file is named (de, pt_BR): the help page that goes with it is help/allow-pasting.&lt;code&gt;.html.</extracomment>
+        <translation>pt_BR</translation>
+    </message>
+</context>
+<context>
+    <name>PastePermissionPrompt</name>
+    <message>
+        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
+        <translation>Em uma sessão Wayland, o Zembril ainda não consegue enviar teclas para outros aplicativos, então os emojis escolhidos são copiados. Para que sejam colados para você, entre em uma sessão X11.</translation>
+    </message>
+    <message>
+        <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
+        <translation>Esta tela X não tem a extensão XTEST, de que o Zembril precisa para enviar Ctrl+V. Ative-a nas configurações do servidor X; até lá, os emojis escolhidos são copiados.</translation>
+    </message>
+    <message>
+        <source>Zembril can paste</source>
+        <translation>O Zembril pode colar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>You’re all set.</source>
+        <translation>Tudo pronto.</translation>
+    </message>
+    <message>
+        <source>Almost there: restart Zembril to finish</source>
+        <translation>Quase lá: reinicie o Zembril</translation>
+    </message>
+    <message>
+        <source>Restart Zembril</source>
+        <translation>Reiniciar o Zembril</translation>
+    </message>
+    <message>
+        <source>The change takes effect the next time Zembril starts.</source>
+        <translation>A alteração terá efeito na próxima vez que o Zembril for iniciado.</translation>
+    </message>
+    <message>
+        <source>Not allowed yet</source>
+        <translation>Ainda não permitido</translation>
+    </message>
+    <message>
+        <source>Show How to Allow Pasting</source>
+        <translation>Ver como permitir colar</translation>
+    </message>
+    <message>
+        <source>Allow Pasting…</source>
+        <translation>Permitir colar…</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionWindow</name>
+    <message>
+        <source>Step 2 of 2</source>
+        <translation>Etapa 2 de 2</translation>
+    </message>
+    <message>
+        <source>Allow Zembril to paste</source>
+        <translation>Permitir que o Zembril cole</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using. Your desktop session has to allow that. Zembril doesn’t read or record anything you type.</source>
+        <translation>O Zembril cola enviando Ctrl+V para o aplicativo que você estava usando. Sua sessão de desktop precisa permitir isso. O Zembril não lê nem registra nada do que você digita.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Pular por enquanto</translation>
+    </message>
+</context>
+<context>
+    <name>PickerController</name>
+    <message>
+        <source>Skin tone for %1</source>
+        <translation>Tom de pele para %1</translation>
+    </message>
+    <message>
+        <source>Type to search…</source>
+        <translation>Digite para buscar…</translation>
+    </message>
+    <message>
+        <source>Choose a Skin Tone</source>
+        <translation>Escolha um tom de pele</translation>
+    </message>
+</context>
+<context>
+    <name>PickerPanel</name>
+    <message>
+        <source>No results found</source>
+        <translation>Nenhum resultado encontrado</translation>
+    </message>
+    <message>
+        <source>↩ Paste   Ctrl+C Copy</source>
+        <translation>↩ Colar   Ctrl+C Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>Skin Tone</source>
+        <translation>Tom de pele</translation>
+    </message>
+    <message>
+        <source>Pasting</source>
+        <translation>Colar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Pasting</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
+        <translation>O Zembril cola enviando Ctrl+V para o aplicativo que você estava usando, o que requer uma sessão X11 com a extensão XTEST. Sem ela, os emojis escolhidos são copiados.</translation>
+    </message>
+    <message>
+        <source>Default Skin Tone</source>
+        <translation>Tom de pele padrão</translation>
+    </message>
+    <message>
+        <source>Applied automatically to every emoji that supports one.</source>
+        <translation>Aplicado automaticamente a todos os emojis compatíveis.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutField</name>
+    <message>
+        <source>Press shortcut keys…</source>
+        <translation>Pressione as teclas do atalho…</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>Clique para gravar o atalho</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutKey</name>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Acima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abaixo</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>F%1</translation>
+    </message>
+    <message>
+        <source>Num+%1</source>
+        <translation>Num+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTone</name>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clara</translation>
+    </message>
+    <message>
+        <source>Medium-Light</source>
+        <translation>Morena clara</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Morena</translation>
+    </message>
+    <message>
+        <source>Medium-Dark</source>
+        <translation>Morena escura</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escura</translation>
+    </message>
+</context>
+<context>
+    <name>StatusItemController</name>
+    <message>
+        <source>Zembril</source>
+        <translation>Zembril</translation>
+    </message>
+    <message>
+        <source>About Zembril</source>
+        <translation>Sobre o Zembril</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zembril&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <translation>&lt;b&gt;Zembril&lt;/b&gt;&lt;br&gt;Versão %1</translation>
+    </message>
+    <message>
+        <source>An emoji picker in the system tray: press the shortcut, type a name, and the emoji is pasted where you were typing.</source>
+        <translation>Um seletor de emojis na bandeja do sistema: pressione o atalho, digite um nome e o emoji é colado onde você estava digitando.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Allow Pasting…</source>
+        <translation>Permitir colar…</translation>
+    </message>
+    <message>
+        <source>Open Zembril</source>
+        <translation>Abrir o Zembril</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Iniciar ao entrar</translation>
+    </message>
+    <message>
+        <source>About Zembril</source>
+        <translation>Sobre o Zembril</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Change Shortcut (%1)…</source>
+        <translation>Alterar atalho (%1)…</translation>
+    </message>
+    <message>
+        <source>Set Shortcut…</source>
+        <translation>Definir atalho…</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindow</name>
+    <message>
+        <source>Skip for now</source>
+        <translation>Pular por enquanto</translation>
+    </message>
+    <message>
+        <source>Welcome to Zembril</source>
+        <translation>Boas-vindas ao Zembril</translation>
+    </message>
+    <message>
+        <source>Choose a global shortcut to open Zembril from anywhere on your desktop.</source>
+        <translation>Escolha um atalho global para abrir o Zembril de qualquer lugar da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Search hundreds of emoji instantly</source>
+        <translation>Pesquise centenas de emojis na hora</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zembril is not running.</source>
+        <translation>O Zembril não está em execução.</translation>
+    </message>
+    <message>
+        <source>the running Zembril did not answer.</source>
+        <translation>o Zembril em execução não respondeu.</translation>
+    </message>
+    <message>
+        <source>another Zembril is running but did not answer.</source>
+        <translation>outro Zembril está em execução, mas não respondeu.</translation>
+    </message>
+    <message>
+        <source>Try &apos;zembril --help&apos; for more information.</source>
+        <translation>Tente “zembril --help” para mais informações.</translation>
+    </message>
+</context>
+</TS>
