@@ -1,5 +1,6 @@
 #include "paste/Paste.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,22 +26,19 @@ struct SavedSelection {
     platform::PasteboardContents contents;
 };
 
+// The selections one paste goes through, filled in as their snapshots arrive.
+struct Snapshots {
+    std::vector<SavedSelection> saved;
+    std::size_t waitingFor = 0;
+};
+
 bool postShiftInsert() {
     return platform::keystrokes().postPaste(platform::PasteKeystroke::shiftInsert);
 }
 
-void pasteNow(const std::string& emoji, bool intoTerminal) {
-    auto& pasteboard = platform::pasteboard();
-    // Terminals paste the primary selection with Shift+Insert; some read the clipboard
-    // instead, so the emoji goes on both.
-    std::vector<Selection> selections{Selection::clipboard};
-    if (intoTerminal) {
-        selections.push_back(Selection::primary);
-    }
-    std::vector<SavedSelection> saved;
-    for (const auto selection : selections) {
-        saved.push_back({selection, pasteboard.contents(selection)});
-        pasteboard.writeText(selection, emoji, passwordManagerHint);
+void pasteOver(const std::string& emoji, bool intoTerminal, std::vector<SavedSelection> saved) {
+    for (const auto& each : saved) {
+        platform::pasteboard().writeText(each.selection, emoji, passwordManagerHint);
     }
     if (intoTerminal) {
         postShiftInsert();
@@ -52,6 +50,32 @@ void pasteNow(const std::string& emoji, bool intoTerminal) {
             platform::pasteboard().restore(selection, contents);
         }
     });
+}
+
+// Reads what the selections hold (a silent owner costs at most the pasteboard's read bound),
+// then pastes through them and puts back what could be read.
+void pasteNow(const std::string& emoji, bool intoTerminal) {
+    // Terminals paste the primary selection with Shift+Insert; some read the clipboard
+    // instead, so the emoji goes on both.
+    std::vector<Selection> selections{Selection::clipboard};
+    if (intoTerminal) {
+        selections.push_back(Selection::primary);
+    }
+    auto snapshots = std::make_shared<Snapshots>();
+    snapshots->waitingFor = selections.size();
+    for (const auto selection : selections) {
+        snapshots->saved.push_back({selection, {}});
+    }
+    for (std::size_t index = 0; index < selections.size(); ++index) {
+        platform::pasteboard().readContents(
+            selections[index],
+            [emoji, intoTerminal, snapshots, index](platform::PasteboardContents contents) {
+                snapshots->saved[index].contents = std::move(contents);
+                if (--snapshots->waitingFor == 0) {
+                    pasteOver(emoji, intoTerminal, std::move(snapshots->saved));
+                }
+            });
+    }
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 // synthetic paste keystroke, with the user's clipboard put back afterwards.
 namespace Paste {
 
-/// Brings `target` back to the front at once and pastes `emoji` into whatever window is in
-/// front 0.15 s later; the clipboard holds what it held before again 0.2 s after that. Without
-/// a target nothing is activated and the paste goes to the window in front.
+/// Brings `target` back to the front at once and, 0.15 s later, reads what the clipboard holds,
+/// then pastes `emoji` into whatever window is in front as soon as that read has answered (at
+/// once, unless the clipboard's owner keeps silent: then after at most the pasteboard's read
+/// bound). 0.2 s after the keystroke the clipboard holds again what could be read of it.
+/// Without a target nothing is activated and the paste goes to the window in front.
 void pasteEmoji(const std::string& emoji, const std::optional<platform::TargetWindow>& target);
 
 /// Posts Ctrl+V, the paste keystroke of most programs; false when it could not be made.

@@ -1,6 +1,7 @@
 #include "picker/PickerController.h"
 
 #include <chrono>
+#include <utility>
 
 #include "catalogue/EmojiDataStore.h"
 #include "catalogue/EmojiGrid.h"
@@ -94,6 +95,7 @@ const EmojiEntry* PickerController::entryAt(std::optional<IndexPath> indexPath) 
 }
 
 void PickerController::present() {
+    forgetClipboardText();
     query_.clear();
     updateQueryLabel();
     pendingToneEntry_.reset();
@@ -106,6 +108,7 @@ void PickerController::present() {
 }
 
 void PickerController::dismiss() {
+    forgetClipboardText();
     view_.hideWindow();
     stopCaretBlink();
 }
@@ -241,6 +244,10 @@ void PickerController::deleteLastCharacter() {
 }
 
 bool PickerController::keyDown(const platform::KeyEvent& event) {
+    if (awaitingClipboardText_) {
+        keysAwaitingClipboard_.push_back(event);
+        return true;
+    }
     if (pendingToneEntry_) {
         handleToneChoiceKeyDown(event);
         return true;
@@ -301,9 +308,36 @@ bool PickerController::handleControlKey(const platform::KeyEvent& event) {
 }
 
 void PickerController::pasteClipboardText() {
-    const auto text = platform::pasteboard().text(platform::Selection::clipboard);
+    awaitingClipboardText_ = true;
+    std::weak_ptr<PickerController*> weak = self_;
+    platform::pasteboard().readText(
+        platform::Selection::clipboard,
+        [weak, showing = showing_](const std::optional<std::string>& text) {
+            if (const auto self = weak.lock(); self && (*self)->showing_ == showing) {
+                (*self)->clipboardTextArrived(text);
+            }
+        });
+}
+
+void PickerController::clipboardTextArrived(const std::optional<std::string>& text) {
+    awaitingClipboardText_ = false;
     const std::string line = text ? firstLineWithoutControls(*text) : std::string();
     if (!line.empty()) {
         appendTyped(line);
     }
+    // A key among them may close the picker, or be another Ctrl+V that the rest then wait for.
+    const std::vector<platform::KeyEvent> keys = std::exchange(keysAwaitingClipboard_, {});
+    const std::uint64_t showing = showing_;
+    for (const auto& key : keys) {
+        if (showing_ != showing) {
+            break;
+        }
+        keyDown(key);
+    }
+}
+
+void PickerController::forgetClipboardText() {
+    ++showing_;
+    awaitingClipboardText_ = false;
+    keysAwaitingClipboard_.clear();
 }

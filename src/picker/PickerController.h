@@ -22,6 +22,11 @@
 // Ctrl plays the part of the design's Command key, as it does in every Linux program: Ctrl+C
 // copies the selection, Ctrl+V pastes the clipboard's text into the query, Ctrl+A and
 // Ctrl+Backspace clear it. Super has no part: the desktop keeps it.
+//
+// The clipboard's text arrives a moment after Ctrl+V (at most the pasteboard's read bound when
+// its owner keeps silent). The keys pressed meanwhile wait for it and then act in the order
+// they came, so Ctrl+V and Return search the pasted text before they pick; text that arrives
+// after the picker closed is dropped.
 class PickerController {
     Q_DECLARE_TR_FUNCTIONS(PickerController)
 
@@ -77,6 +82,8 @@ private:
     Delivery copyDelivery();
     bool handleControlKey(const platform::KeyEvent& event);
     void pasteClipboardText();
+    void clipboardTextArrived(const std::optional<std::string>& text);
+    void forgetClipboardText();
     void appendTyped(const std::string& text);
     void deleteLastCharacter();
 
@@ -102,6 +109,11 @@ private:
     std::unique_ptr<platform::RepeatingTimer> caretTimer_;
     bool caretVisible_ = true;
     std::string query_;
+    // A Ctrl+V waiting for the clipboard's text, and the keys pressed since, in order.
+    bool awaitingClipboardText_ = false;
+    std::vector<platform::KeyEvent> keysAwaitingClipboard_;
+    // Counts the picker's showings and hidings, so text read for one showing reaches no other.
+    std::uint64_t showing_ = 0;
     // Deliveries and timer ticks hold this weakly: once the controller is gone they do nothing.
     std::shared_ptr<PickerController*> self_;
 };

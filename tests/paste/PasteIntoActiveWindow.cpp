@@ -22,8 +22,10 @@
 namespace {
 
 constexpr std::chrono::milliseconds focusTimeout{5000};
-// Past the restore, 0.35 s after the paste began.
-constexpr std::chrono::milliseconds checkDelay{500};
+// Past the restore: 0.35 s after the paste began, plus as long as reading the clipboard can
+// take when its owner is slow to answer.
+constexpr std::chrono::milliseconds checkDelay =
+    std::chrono::milliseconds{500} + platform::readTimeout;
 
 int fail(const char* message) {
     std::fprintf(stderr, "paste_into_active_window: %s\n", message);

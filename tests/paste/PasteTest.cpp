@@ -54,9 +54,70 @@ TEST_F(PasteTest, ActivatesAtOncePastesAtAHundredFiftyAndRestoresTwoHundredLater
     platform.queue.advance(1ms);
     EXPECT_EQ(platform.pasteboard.contents(Selection::clipboard), text("abc"));
     EXPECT_EQ(platform.calls.back(), "restore clipboard text/plain=abc");
-    EXPECT_EQ(platform.queue.pendingCount(), 0u);
     EXPECT_EQ(platform.pasteboard.contents(Selection::primary), PasteboardContents{})
         << "the primary selection is left alone outside terminals";
+
+    platform.queue.advance(platform::readTimeout);
+    EXPECT_EQ(platform.calls.size(), 4u) << "nothing more happens";
+    EXPECT_EQ(platform.queue.pendingCount(), 0u);
+}
+
+TEST_F(PasteTest, PastesWithinTheReadBoundAndPutsBackWhatTheOwnerAnswered) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const PasteboardContents held{{"text/plain", "abc"}, {"image/png", png}};
+    enum class Owner { prompt, slow, silentImage, hung };
+    const struct {
+        const char* what;
+        Owner owner;
+        platform::Duration answerDelay;
+        platform::Duration keystrokeAt;  // after the pick
+        PasteboardContents restored;
+    } cases[] = {
+        {"an owner that answers at once", Owner::prompt, 0ms, 150ms, held},
+        {"one that takes 0.3 s per answer, in time for each", Owner::slow, 300ms, 1050ms, held},
+        {"one that answers only in time for the list and the text", Owner::slow, 450ms, 1150ms,
+         text("abc")},
+        {"one that never sends the image", Owner::silentImage, 0ms, 650ms, text("abc")},
+        {"one that is stopped", Owner::hung, 0ms, 650ms, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.calls.clear();
+        platform.pasteboard.set(Selection::clipboard, held);
+        platform.pasteboard.setAnswerDelay(Selection::clipboard, c.answerDelay);
+        if (c.owner == Owner::silentImage) {
+            platform.pasteboard.silence(Selection::clipboard, "image/png");
+        } else if (c.owner == Owner::hung) {
+            platform.pasteboard.hang(Selection::clipboard);
+        }
+        Paste::pasteEmoji("😀", editor);
+        platform.queue.advance(c.keystrokeAt - 1ms);
+        EXPECT_EQ(platform.calls, Calls{"activate 42"});
+        platform.queue.advance(1ms);
+        EXPECT_EQ(platform.calls, (Calls{"activate 42", "write clipboard 😀", "post ctrl+v"}));
+        platform.queue.advance(200ms);
+        EXPECT_EQ(platform.pasteboard.contents(Selection::clipboard), c.restored);
+        EXPECT_EQ(platform.calls.size(), 4u);
+        platform.queue.advance(platform::readTimeout);
+    }
+}
+
+TEST_F(PasteTest, ATerminalPasteWaitsForBothSelectionsAtOnce) {
+    platform.pasteboard.set(Selection::clipboard, text("abc"));
+    platform.pasteboard.set(Selection::primary, text("selected words"));
+    platform.pasteboard.hang(Selection::primary);
+    Paste::pasteEmoji("👋🏽", window(7, "XTerm", "xterm"));
+    platform.queue.advance(649ms);
+    EXPECT_EQ(platform.calls, Calls{"activate 7"});
+    platform.queue.advance(201ms);
+    EXPECT_EQ(platform.calls, (Calls{
+                                  "activate 7",
+                                  "write clipboard 👋🏽",
+                                  "write primary 👋🏽",
+                                  "post shift+insert",
+                                  "restore clipboard text/plain=abc",
+                                  "restore primary nothing",
+                              }));
 }
 
 TEST_F(PasteTest, PutsBackEveryFormatTheClipboardHeldByteForByte) {

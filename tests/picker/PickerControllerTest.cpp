@@ -284,11 +284,61 @@ TEST_F(PickerControllerTest, CtrlKeysCopyPasteAndClearButNeverType) {
         fake_.pasteboard.set(platform::Selection::clipboard, c.clipboard);
         copied_.clear();
         EXPECT_EQ(controller_.keyDown(c.event), c.handled) << c.why;
+        fake_.queue.runUntilIdle();  // the clipboard's owner answers at once
         EXPECT_EQ(controller_.query(), c.after) << c.why;
         EXPECT_EQ(view_.queryText, (c.after.empty() ? "Type to search…" : c.after) + "|") << c.why;
         EXPECT_EQ(copied_, c.copied) << c.why;
         EXPECT_TRUE(pasted_.empty()) << c.why;
     }
+}
+
+TEST_F(PickerControllerTest, KeysPressedWhileTheClipboardTextIsOnItsWayWaitForIt) {
+    fake_.defaults.setInteger(prefs::keys::skinTone, 0);
+    fake_.pasteboard.set(platform::Selection::clipboard, {{"text/plain", "grinning"}});
+    fake_.pasteboard.setAnswerDelay(platform::Selection::clipboard, 100ms);
+    controller_.present();
+    EXPECT_TRUE(controller_.keyDown(typed("v", flag::control, key::v)));
+    type(" f");
+    EXPECT_TRUE(controller_.keyDown(pressed(key::returnKey)));
+    fake_.queue.advance(199ms);
+    EXPECT_EQ(controller_.query(), "") << "the list of formats and the text take 100 ms each";
+    EXPECT_TRUE(pasted_.empty());
+    fake_.queue.advance(1ms);
+    EXPECT_EQ(controller_.query(), "grinning f");
+    EXPECT_EQ(pasted_, std::vector<std::string>{"\U0001F600"}) << "Return came after the text";
+
+    // A second Ctrl+V among the waiting keys waits for its own text; the keys after it too.
+    controller_.present();
+    key(typed("v", flag::control, key::v));
+    key(typed("v", flag::control, key::v));
+    type("!");
+    fake_.queue.advance(400ms);
+    EXPECT_EQ(controller_.query(), "grinninggrinning!");
+}
+
+TEST_F(PickerControllerTest, ClipboardTextForAClosedPickerIsDropped) {
+    fake_.pasteboard.set(platform::Selection::clipboard, {{"text/plain", "cat"}});
+    fake_.pasteboard.setAnswerDelay(platform::Selection::clipboard, 100ms);
+    controller_.present();
+    key(typed("v", flag::control, key::v));
+    type("x");
+    controller_.dismiss();
+    controller_.present();
+    type("d");
+    fake_.queue.advance(1s);
+    EXPECT_EQ(controller_.query(), "d") << "neither the text nor the key waiting for it arrive";
+}
+
+TEST_F(PickerControllerTest, ASilentClipboardOwnerHoldsTheKeysOnlyUntilTheReadGivesUp) {
+    fake_.pasteboard.set(platform::Selection::clipboard, {{"text/plain", "cat"}});
+    fake_.pasteboard.hang(platform::Selection::clipboard);
+    controller_.present();
+    key(typed("v", flag::control, key::v));
+    type("dog");
+    fake_.queue.advance(platform::ownerAnswerTimeout - 1ms);
+    EXPECT_EQ(controller_.query(), "");
+    fake_.queue.advance(1ms);
+    EXPECT_EQ(controller_.query(), "dog");
 }
 
 TEST_F(PickerControllerTest, ReturnEnterClickAndCtrlCDeliverTheSelection) {

@@ -28,7 +28,7 @@ public:
     FakeResourceLocator resources;
     // What the recording fakes below were asked, in order.
     FakeCallLog calls;
-    FakePasteboard pasteboard{calls};
+    FakePasteboard pasteboard{calls, queue};
     FakeWorkspace workspace{calls};
     FakeKeystrokePoster keystrokes{calls};
     FakeInputAccess inputAccess{calls};

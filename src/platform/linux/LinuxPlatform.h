@@ -4,10 +4,10 @@
 #include "platform/linux/ExecutableResourceLocator.h"
 #include "platform/linux/FileDefaultsStore.h"
 #include "platform/linux/QtMainQueue.h"
-#include "platform/linux/QtPasteboard.h"
 #include "platform/linux/X11HotkeyService.h"
 #include "platform/linux/X11InputAccess.h"
 #include "platform/linux/X11KeyboardLayout.h"
+#include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XDisplayConnection.h"
 #include "platform/linux/XTestKeystrokePoster.h"
@@ -29,7 +29,7 @@ private:
     FileDefaultsStore defaults_;
     ExecutableResourceLocator resources_;
     XDisplayConnection display_;
-    QtPasteboard pasteboard_;
+    X11Pasteboard pasteboard_{queue_};
     X11Workspace workspace_{display_};
     XTestKeystrokePoster keystrokes_{display_, queue_};
     X11InputAccess inputAccess_{display_};

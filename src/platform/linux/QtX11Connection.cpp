@@ -7,9 +7,11 @@
 namespace platform {
 
 std::optional<QtX11Connection> qtX11Connection() {
-    const auto* x11 = qGuiApp == nullptr
+    // A tool may run on a plain QCoreApplication: qGuiApp would then be a false downcast.
+    const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const auto* x11 = application == nullptr
                           ? nullptr
-                          : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+                          : application->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->display() == nullptr || x11->connection() == nullptr) {
         return std::nullopt;
     }
