@@ -13,9 +13,11 @@
 //            = 5     a click on the cell at section a, item b (each modulo the count)
 //            = 6     a * 10 ms pass
 //            = 7     the picker is shown again (a odd) or hidden
-//            = 8     the clipboard holds the next a bytes as text
+//            = 8     the clipboard holds the next a bytes as text, its owner answering
+//                    b * 4 ms late, or never when b is 255
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -155,6 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             steps.remove_prefix(text.size());
             services.pasteboard.set(platform::Selection::clipboard,
                                     {{platform::FakePasteboard::textFormat, std::string(text)}});
+            if (b == 255) {
+                services.pasteboard.hang(platform::Selection::clipboard);
+            } else {
+                services.pasteboard.setAnswerDelay(platform::Selection::clipboard,
+                                                   std::chrono::milliseconds(b * 4));
+            }
         }
         checkState(picker, view);
     }
