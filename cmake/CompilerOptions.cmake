@@ -3,7 +3,8 @@
 option(ZEMBRIL_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-                    -Wnon-virtual-dtor -Woverloaded-virtual)
+                    $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>
+                    $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual>)
 if(ZEMBRIL_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()

@@ -16,21 +16,23 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "emoji picker in the system tray")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Zembril sits in the system tray of an X11 desktop. A global shortcut opens a
-small floating picker over the application you are typing in: type to search
-emoji by name and keyword, move with the arrow keys, and press Return to paste
-the emoji into that application. Whatever was on the clipboard is put back.
+    "Zembril sits in the system tray of an X11 or Wayland desktop. A global
+shortcut opens a small floating picker over the application you are typing
+in: type to search emoji by name and keyword, move with the arrow keys, and
+press Return to paste the emoji into that application. Whatever was on the
+clipboard is put back.
 
 Recently used emoji come first, people emoji appear in your default skin tone,
 and a first-run window helps you choose the shortcut. The command
 zembril --toggle opens the picker from a desktop key binding or a script.
 
-Under Wayland it runs through XWayland and can only copy emoji.")
+On sway and other wlroots desktops it pastes natively; its shortcut is a line
+in the desktop's configuration. On other Wayland desktops it copies emoji.")
 
-# The libraries come from dpkg-shlibdeps; the colour emoji font is loaded by name at run time,
-# which no tool can see.
+# The libraries come from dpkg-shlibdeps; the colour emoji font is loaded by name, and Qt's
+# wayland platform as a plugin, at run time, which no tool can see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-noto-color-emoji)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-color-emoji, qt6-wayland")
 # Qt's own texts (standard buttons, context menus) in the user's language; without them those
 # stay in English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

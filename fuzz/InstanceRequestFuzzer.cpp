@@ -1,6 +1,6 @@
 // What a later start sends over the single-instance socket: whatever bytes a peer sends, in
 // whatever pieces they arrive, the running instance reads at most one short line and acts on
-// it only when it is exactly one of the requests.
+// it only when it is exactly one of the requests, with or without an activation token.
 //
 // Input: a first byte that seeds the sizes of the pieces, then the bytes the peer sends.
 #include <algorithm>
@@ -19,8 +19,9 @@ namespace {
 using platform::LineReader;
 using platform::SingleInstance;
 
-// The instance's own limit on a request line.
-constexpr std::size_t maximumRequestSize = 16;
+// The instance's own limit on a request line (SingleInstance.cpp): the longest word and an
+// activation token of up to 255 bytes.
+constexpr std::size_t maximumRequestSize = 16 + 255;
 
 struct Reading {
     bool finished = false;
@@ -73,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (inPieces.line) {
-        const auto request = SingleInstance::requestFrom(*inPieces.line);
-        if (request) {
-            FUZZ_CHECK(SingleInstance::lineFor(*request) == *inPieces.line);
+        // A line is a message only as the line a later start would send for it.
+        if (const auto message = SingleInstance::messageFrom(*inPieces.line)) {
+            FUZZ_CHECK(SingleInstance::lineFor(*message) == *inPieces.line);
         }
     }
     return 0;

@@ -120,7 +120,31 @@ int main(int argc, char** argv) {
             renderer.save("welcomeWindow", "welcome-taken");
         }
         welcome->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // Where sway binds the shortcut, the welcome window shows the line to add once it records.
+    services.hotkeys.binding =
+        platform::CompositorBinding{.kind = platform::CompositorBinding::Kind::swayConfigLine,
+                                    .text = "bindsym Ctrl+Mod1+space exec zembril --toggle"};
+    windows.openWelcome([](const Hotkey&) { return true; }, [](std::optional<Hotkey>) {});
+    if (QWidget* welcome = Renderer::topLevel("welcomeWindow")) {
+        if (auto* field = welcome->findChild<ShortcutField*>("shortcutField")) {
+            field->keyDown(controlAltSpace);
+            renderer.save("welcomeWindow", "welcome-sway-binding");
+        }
+        welcome->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    services.defaults.setInteger(prefs::keys::hotkeyKeyCode, platform::keyCode::space);
+    services.defaults.setInteger(prefs::keys::hotkeyModifiers, 0x1800);
+    services.defaults.setString(prefs::keys::hotkeyDisplayString, "Ctrl+Alt+Space");
+    {
+        WidgetAppWindows swayWindows;
+        swayWindows.showShortcutBinding([] {});
+        renderer.save("settingsWindow", "settings-shortcut-sway");
+    }
+    services.hotkeys.binding.reset();
 
     windows.openRecorder(refuseAll, [](std::optional<Hotkey>) {});
     renderer.save("recorder", "recorder");
@@ -142,7 +166,8 @@ int main(int argc, char** argv) {
     } sessions[] = {
         {"granted", true, State::missingXTest},
         {"no-xtest", false, State::missingXTest},
-        {"wayland", false, State::waylandSession},
+        {"xwayland", false, State::waylandSession},
+        {"no-virtual-keyboard", false, State::noVirtualKeyboard},
     };
     for (const auto& session : sessions) {
         setPasting(services, session.allowed, session.obstacle);

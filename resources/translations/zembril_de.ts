@@ -68,6 +68,17 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>Sway führt globale Tastenkürzel selbst aus: Fügen Sie diese Zeile Ihrer Sway-Konfiguration hinzu und laden Sie sie dann neu.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>Tastenkürzel-Zeile für Sway kopieren</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>Diese Arbeitsumgebung führt globale Tastenkürzel selbst aus: Lassen Sie %1 in ihren Tastatureinstellungen diesen Befehl ausführen.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>Befehl für das Tastenkürzel kopieren</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>Neues Tastenkürzel drücken …  (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>In einer Wayland-Sitzung kann Zembril noch keine Tastendrücke an andere Anwendungen senden, daher werden ausgewählte Emojis kopiert. Damit sie für Sie eingefügt werden, melden Sie sich in einer X11-Sitzung an.</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>Dieser X-Anzeige fehlt die Erweiterung XTEST, die Zembril zum Senden von Strg+V braucht. Schalten Sie sie in den Einstellungen des X-Servers ein; bis dahin werden ausgewählte Emojis kopiert.</translation>
@@ -169,6 +199,14 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
     <message>
         <source>Allow Pasting…</source>
         <translation>Einfügen erlauben …</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>Zembril läuft über XWayland und kann dort keine Tasten an andere Anwendungen senden, daher werden ausgewählte Emojis kopiert. Installieren Sie qt6-wayland und entfernen Sie QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>Diese Arbeitsumgebung bietet Anwendungen keine virtuelle Tastatur, die Zembril zum Senden von Strg+V braucht, daher werden ausgewählte Emojis kopiert. Sway und andere wlroots-Arbeitsumgebungen bieten eine.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
         <source>Pasting</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>Zembril fügt ein, indem es Strg+V an die zuletzt benutzte Anwendung sendet. Dazu braucht es eine X11-Sitzung mit der Erweiterung XTEST. Ohne sie werden ausgewählte Emojis stattdessen kopiert.</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>Standard-Hautfarbe</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>Wird automatisch bei jedem Emoji angewendet, das Hautfarben unterstützt.</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril fügt ein, indem es Strg+V an die Anwendung sendet, die Sie gerade benutzt haben; Ihre Desktop-Sitzung muss das erlauben. Sonst werden ausgewählte Emojis stattdessen kopiert.</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>Noch kein Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>Wählen Sie eines mit „Tastenkürzel festlegen …“ im Menü von Zembril im Infobereich.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>Hunderte Emojis im Nu durchsuchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,17 @@ buscar, e Intro pega allí el emoji.</translation>
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ buscar, e Intro pega allí el emoji.</translation>
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>Sway ejecuta él mismo los atajos globales: añada esta línea a su configuración de sway y vuelva a cargarla.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>Copiar la línea del atajo para Sway</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>Este escritorio ejecuta él mismo los atajos globales: en su configuración del teclado, haga que %1 ejecute esta orden.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>Copiar la orden del atajo</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>Pulse el nuevo atajo…  (Esc para cancelar)</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ buscar, e Intro pega allí el emoji.</translation>
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>En una sesión Wayland, Zembril aún no puede enviar pulsaciones de teclas a otras aplicaciones, así que los emojis elegidos se copian. Para que se peguen por usted, inicie una sesión X11.</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>Esta pantalla X no tiene la extensión XTEST, que Zembril necesita para enviar Ctrl+V. Actívela en la configuración del servidor X; mientras tanto, los emojis elegidos se copian.</translation>
@@ -169,6 +199,14 @@ buscar, e Intro pega allí el emoji.</translation>
     <message>
         <source>Allow Pasting…</source>
         <translation>Permitir pegar…</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>Zembril se está ejecutando a través de XWayland, donde no puede enviar teclas a otras aplicaciones, así que los emojis elegidos se copian. Instale qt6-wayland y quite QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>Este escritorio no ofrece a las aplicaciones un teclado virtual, que Zembril necesita para enviar Ctrl+V, así que los emojis elegidos se copian. Sway y otros escritorios wlroots lo ofrecen.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ buscar, e Intro pega allí el emoji.</translation>
         <source>Pasting</source>
         <translation>Pegado</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ buscar, e Intro pega allí el emoji.</translation>
         <translation>Pegado</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>Zembril pega enviando Ctrl+V a la aplicación que estaba usando, lo que requiere una sesión X11 con la extensión XTEST. Sin ella, los emojis elegidos se copian en su lugar.</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>Tono de piel predeterminado</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>Se aplica automáticamente a todos los emojis que lo admiten.</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril pega enviando Ctrl+V a la aplicación que estaba usando, y su sesión de escritorio tiene que permitirlo. Si no, los emojis elegidos se copian.</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>Aún no hay atajo</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>Elija uno con «Establecer atajo…» en el menú de Zembril de la bandeja del sistema.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ buscar, e Intro pega allí el emoji.</translation>
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>Busque entre cientos de emojis al instante</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,17 @@ chercher, et Entrée y colle l’émoji.</translation>
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ chercher, et Entrée y colle l’émoji.</translation>
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>Sway gère lui-même les raccourcis globaux : ajoutez cette ligne à votre configuration de sway, puis rechargez-la.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>Copier la ligne du raccourci pour Sway</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>Ce bureau gère lui-même les raccourcis globaux : dans ses réglages du clavier, faites lancer cette commande par %1.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>Copier la commande du raccourci</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>Appuyez sur le nouveau raccourci…  (Échap pour annuler)</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ chercher, et Entrée y colle l’émoji.</translation>
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>Dans une session Wayland, Zembril ne peut pas encore envoyer de touches aux autres applications&#x202f;; les émojis choisis sont donc copiés. Pour qu’ils soient collés à votre place, ouvrez une session X11.</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>Cet affichage X n’a pas l’extension XTEST, dont Zembril a besoin pour envoyer Ctrl+V. Activez-la dans les réglages du serveur X&#x202f;; en attendant, les émojis choisis sont copiés.</translation>
@@ -169,6 +199,14 @@ chercher, et Entrée y colle l’émoji.</translation>
     <message>
         <source>Allow Pasting…</source>
         <translation>Autoriser le collage…</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>Zembril tourne via XWayland, où il ne peut pas envoyer de touches aux autres applications, donc les émojis choisis sont copiés. Installez qt6-wayland et retirez QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>Ce bureau n’offre pas aux applications le clavier virtuel dont Zembril a besoin pour envoyer Ctrl+V, donc les émojis choisis sont copiés. Sway et les autres bureaux wlroots en offrent un.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ chercher, et Entrée y colle l’émoji.</translation>
         <source>Pasting</source>
         <translation>Collage</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ chercher, et Entrée y colle l’émoji.</translation>
         <translation>Collage</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>Zembril colle en envoyant Ctrl+V à l’application que vous utilisiez, ce qui nécessite une session X11 avec l’extension XTEST. Sans elle, les émojis choisis sont copiés à la place.</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>Teint par défaut</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>Appliqué automatiquement à tous les émojis compatibles.</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril colle en envoyant Ctrl+V à l’application que vous utilisiez, ce que votre session de bureau doit autoriser. Sinon, les émojis choisis sont copiés.</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>Pas encore de raccourci</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>Choisissez-en un avec « Définir un raccourci… » dans le menu de Zembril de la zone de notification.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ chercher, et Entrée y colle l’émoji.</translation>
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>Cherchez parmi des centaines d’émojis en un instant</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,17 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>Sway gestisce da sé le scorciatoie globali: aggiungere questa riga alla configurazione di sway, poi ricaricarla.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>Copia la riga della scorciatoia per Sway</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>Questo desktop gestisce da sé le scorciatoie globali: nelle sue impostazioni della tastiera, far eseguire questo comando a %1.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>Copia il comando della scorciatoia</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>Premere la nuova scorciatoia…  (Esc per annullare)</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ per cercare, e Invio vi incolla l’emoji.</translation>
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>In una sessione Wayland, Zembril non può ancora inviare tasti ad altre applicazioni, perciò le emoji scelte vengono copiate. Per farle incollare automaticamente, accedere a una sessione X11.</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>Questo display X non ha l’estensione XTEST, che serve a Zembril per inviare Ctrl+V. Attivarla nelle impostazioni del server X; nel frattempo le emoji scelte vengono copiate.</translation>
@@ -169,6 +199,14 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     <message>
         <source>Allow Pasting…</source>
         <translation>Consenti di incollare…</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>Zembril è in esecuzione tramite XWayland, dove non può inviare tasti ad altre applicazioni, quindi le emoji scelte vengono copiate. Installare qt6-wayland e rimuovere QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>Questo desktop non offre alle applicazioni una tastiera virtuale, che serve a Zembril per inviare Ctrl+V, quindi le emoji scelte vengono copiate. Sway e gli altri desktop wlroots ne offrono una.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ per cercare, e Invio vi incolla l’emoji.</translation>
         <source>Pasting</source>
         <translation>Incolla</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ per cercare, e Invio vi incolla l’emoji.</translation>
         <translation>Incolla</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>Zembril incolla inviando Ctrl+V all’applicazione che si stava usando, e per questo serve una sessione X11 con l’estensione XTEST. Altrimenti le emoji scelte vengono copiate.</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>Carnagione predefinita</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>Applicata automaticamente a tutte le emoji che la prevedono.</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril incolla inviando Ctrl+V all’applicazione che si stava usando, cosa che la sessione desktop deve consentire. Altrimenti le emoji scelte vengono copiate.</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>Ancora nessuna scorciatoia</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>Sceglierne una con «Imposta scorciatoia…» nel menu di Zembril nell’area di notifica.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>Ricerca istantanea tra centinaia di emoji</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,17 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>Sway はグローバルショートカットを自分で実行します。この行を sway の設定に追加して、設定を再読み込みしてください。</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>Sway 用のショートカットの行をコピー</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>このデスクトップはグローバルショートカットを自分で実行します。キーボードの設定で、%1 でこのコマンドを実行するようにしてください。</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>ショートカットのコマンドをコピー</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>新しいショートカットを押してください…  （Esc でキャンセル）</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>Wayland セッションでは、Zembril はまだ他のアプリにキー入力を送れないため、選んだ絵文字はコピーされます。自動で貼り付けるには、X11 セッションにログインしてください。</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>この X ディスプレイには、Zembril が Ctrl+V を送るのに必要な XTEST 拡張がありません。X サーバーの設定で有効にしてください。それまでは、選んだ絵文字はコピーされます。</translation>
@@ -169,6 +199,14 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     <message>
         <source>Allow Pasting…</source>
         <translation>貼り付けを許可…</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>Zembril は XWayland を通して動いているため、ほかのアプリにキーを送れません。選んだ絵文字はコピーされます。qt6-wayland をインストールし、QT_QPA_PLATFORM を解除してください。</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>このデスクトップは、Zembril が Ctrl+V を送るのに必要な仮想キーボードをアプリに提供していないため、選んだ絵文字はコピーされます。Sway などの wlroots デスクトップは提供しています。</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
         <source>Pasting</source>
         <translation>貼り付け</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ホットキー</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
         <translation>貼り付け</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>Zembril は、直前に使っていたアプリに Ctrl+V を送って貼り付けます。これには XTEST 拡張のある X11 セッションが必要です。ない場合、選んだ絵文字は代わりにコピーされます。</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>デフォルトの肌の色</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>肌の色に対応するすべての絵文字に自動で適用されます。</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril は、直前に使っていたアプリに Ctrl+V を送って貼り付けます。これはデスクトップセッションが許可している必要があります。許可がない場合、選んだ絵文字はコピーされます。</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>ショートカットはまだありません</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>通知領域の Zembril のメニューの「ショートカットを設定…」で選んでください。</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>数百の絵文字をすぐに検索</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>

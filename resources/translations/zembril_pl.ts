@@ -68,6 +68,17 @@ a Enter wklei tam emoji.</translation>
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ a Enter wklei tam emoji.</translation>
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>Sway sam obsługuje globalne skróty: dodaj ten wiersz do konfiguracji sway, a potem ją przeładuj.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>Kopiuj wiersz skrótu dla Sway</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>To środowisko samo obsługuje globalne skróty: w jego ustawieniach klawiatury przypisz do %1 to polecenie.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>Kopiuj polecenie skrótu</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>Naciśnij nowy skrót…  (Esc anuluje)</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ a Enter wklei tam emoji.</translation>
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>W sesji Wayland Zembril nie może jeszcze wysyłać naciśnięć klawiszy do innych programów, więc wybrane emoji są kopiowane. Aby były wklejane za Ciebie, zaloguj się do sesji X11.</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>Ten ekran X nie ma rozszerzenia XTEST, którego Zembril potrzebuje do wysyłania Ctrl+V. Włącz je w ustawieniach serwera X; do tego czasu wybrane emoji są kopiowane.</translation>
@@ -169,6 +199,14 @@ a Enter wklei tam emoji.</translation>
     <message>
         <source>Allow Pasting…</source>
         <translation>Zezwól na wklejanie…</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>Zembril działa przez XWayland, gdzie nie może wysyłać klawiszy do innych programów, więc wybrane emoji są kopiowane. Zainstaluj qt6-wayland i usuń QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>To środowisko nie udostępnia programom wirtualnej klawiatury, której Zembril potrzebuje do wysyłania Ctrl+V, więc wybrane emoji są kopiowane. Sway i inne środowiska wlroots ją udostępniają.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ a Enter wklei tam emoji.</translation>
         <source>Pasting</source>
         <translation>Wklejanie</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ a Enter wklei tam emoji.</translation>
         <translation>Wklejanie</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>Zembril wkleja, wysyłając Ctrl+V do programu, którego właśnie używasz, a to wymaga sesji X11 z rozszerzeniem XTEST. Bez niego wybrane emoji są zamiast tego kopiowane.</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>Domyślna karnacja</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>Stosowana automatycznie do każdego emoji, które ją obsługuje.</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril wkleja, wysyłając Ctrl+V do programu, którego właśnie używasz, na co musi zezwalać sesja pulpitu. Bez tego wybrane emoji są kopiowane.</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>Nie ma jeszcze skrótu</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>Wybierz go poleceniem „Ustaw skrót…” w menu Zembril w zasobniku systemowym.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ a Enter wklei tam emoji.</translation>
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>Przeszukuj setki emoji w mgnieniu oka</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>

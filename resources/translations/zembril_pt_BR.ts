@@ -68,6 +68,17 @@ buscar, e Enter cola o emoji ali.</translation>
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ buscar, e Enter cola o emoji ali.</translation>
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>O Sway executa ele mesmo os atalhos globais: adicione esta linha à sua configuração do sway e depois recarregue-a.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>Copiar a linha do atalho para o Sway</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>Este desktop executa ele mesmo os atalhos globais: nas configurações de teclado dele, faça %1 executar este comando.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>Copiar o comando do atalho</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>Pressione o novo atalho…  (Esc para cancelar)</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ buscar, e Enter cola o emoji ali.</translation>
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>Em uma sessão Wayland, o Zembril ainda não consegue enviar teclas para outros aplicativos, então os emojis escolhidos são copiados. Para que sejam colados para você, entre em uma sessão X11.</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>Esta tela X não tem a extensão XTEST, de que o Zembril precisa para enviar Ctrl+V. Ative-a nas configurações do servidor X; até lá, os emojis escolhidos são copiados.</translation>
@@ -169,6 +199,14 @@ buscar, e Enter cola o emoji ali.</translation>
     <message>
         <source>Allow Pasting…</source>
         <translation>Permitir colar…</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>O Zembril está rodando pelo XWayland, onde não pode enviar teclas a outros aplicativos, então os emojis escolhidos são copiados. Instale o qt6-wayland e remova QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>Este desktop não oferece aos aplicativos um teclado virtual, de que o Zembril precisa para enviar Ctrl+V, então os emojis escolhidos são copiados. O Sway e outros desktops wlroots oferecem um.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ buscar, e Enter cola o emoji ali.</translation>
         <source>Pasting</source>
         <translation>Colar</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ buscar, e Enter cola o emoji ali.</translation>
         <translation>Colar</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>O Zembril cola enviando Ctrl+V para o aplicativo que você estava usando, o que requer uma sessão X11 com a extensão XTEST. Sem ela, os emojis escolhidos são copiados.</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>Tom de pele padrão</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>Aplicado automaticamente a todos os emojis compatíveis.</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>O Zembril cola enviando Ctrl+V para o aplicativo que você estava usando, o que sua sessão de desktop precisa permitir. Sem isso, os emojis escolhidos são copiados.</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>Ainda não há atalho</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>Escolha um em “Definir atalho…” no menu do Zembril na bandeja do sistema.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ buscar, e Enter cola o emoji ali.</translation>
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>Pesquise centenas de emojis na hora</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>

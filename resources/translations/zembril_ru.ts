@@ -68,6 +68,17 @@ pastes the emoji there.</source>
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ pastes the emoji there.</source>
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>Sway сам обрабатывает глобальные комбинации клавиш: добавьте эту строку в конфигурацию sway и перезагрузите её.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>Копировать строку комбинации для Sway</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>Это окружение само обрабатывает глобальные комбинации клавиш: в его настройках клавиатуры назначьте %1 запуск этой команды.</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>Копировать команду комбинации</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>Нажмите новую комбинацию…  (Esc — отмена)</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Комбинация клавиш</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ pastes the emoji there.</source>
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>В сеансе Wayland Zembril пока не может отправлять нажатия клавиш другим приложениям, поэтому выбранные эмодзи копируются. Чтобы они вставлялись автоматически, войдите в сеанс X11.</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>У этого X-дисплея нет расширения XTEST, которое нужно Zembril для отправки Ctrl+V. Включите его в настройках X-сервера; до тех пор выбранные эмодзи копируются.</translation>
@@ -169,6 +199,14 @@ pastes the emoji there.</source>
     <message>
         <source>Allow Pasting…</source>
         <translation>Разрешить вставку…</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>Zembril работает через XWayland, где не может отправлять клавиши другим приложениям, поэтому выбранные эмодзи копируются. Установите qt6-wayland и уберите QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>Это окружение не даёт приложениям виртуальную клавиатуру, которая нужна Zembril для отправки Ctrl+V, поэтому выбранные эмодзи копируются. Sway и другие окружения на wlroots её дают.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ pastes the emoji there.</source>
         <source>Pasting</source>
         <translation>Вставка</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Клавиши</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ pastes the emoji there.</source>
         <translation>Вставка</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>Zembril вставляет, отправляя Ctrl+V приложению, с которым вы работали. Для этого нужен сеанс X11 с расширением XTEST. Без него выбранные эмодзи только копируются.</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>Тон кожи по умолчанию</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>Применяется автоматически ко всем эмодзи, которые его поддерживают.</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril вставляет, отправляя Ctrl+V приложению, с которым вы работали, и ваш сеанс рабочего стола должен это разрешать. Иначе выбранные эмодзи копируются.</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Комбинация клавиш</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>Комбинация ещё не задана</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>Выберите её командой «Задать комбинацию клавиш…» в меню Zembril в области уведомлений.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ pastes the emoji there.</source>
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>Мгновенный поиск среди сотен эмодзи</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,17 @@ pastes the emoji there.</source>
     </message>
 </context>
 <context>
+    <name>CopyableLineView</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Ctrl</source>
@@ -87,10 +98,33 @@ pastes the emoji there.</source>
     </message>
 </context>
 <context>
+    <name>HotkeyBinding</name>
+    <message>
+        <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
+        <translation>Sway 自己处理全局快捷键：请把这一行加入您的 sway 配置，然后重新加载配置。</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Line for Sway</source>
+        <translation>复制 Sway 的快捷键配置行</translation>
+    </message>
+    <message>
+        <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
+        <translation>此桌面自己处理全局快捷键：请在它的键盘设置中让 %1 运行此命令。</translation>
+    </message>
+    <message>
+        <source>Copy Shortcut Command</source>
+        <translation>复制快捷键命令</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderPanel</name>
     <message>
         <source>Press new shortcut…  (Esc to cancel)</source>
         <translation>请按下新的快捷键…  （按 Esc 取消）</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
     </message>
 </context>
 <context>
@@ -126,10 +160,6 @@ pastes the emoji there.</source>
 </context>
 <context>
     <name>PastePermissionPrompt</name>
-    <message>
-        <source>Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are copied. To have them pasted for you, log in to an X11 session.</source>
-        <translation>在 Wayland 会话中，Zembril 暂时无法向其他应用发送按键，因此选中的表情符号会被复制。要让它们自动粘贴，请登录 X11 会话。</translation>
-    </message>
     <message>
         <source>This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in the X server’s settings; until then, picked emoji are copied.</source>
         <translation>此 X 显示缺少 XTEST 扩展，而 Zembril 需要它来发送 Ctrl+V。请在 X 服务器的设置中启用它；在此之前，选中的表情符号会被复制。</translation>
@@ -169,6 +199,14 @@ pastes the emoji there.</source>
     <message>
         <source>Allow Pasting…</source>
         <translation>允许粘贴…</translation>
+    </message>
+    <message>
+        <source>Zembril is running through XWayland, where it can’t send keys to other apps, so picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.</source>
+        <translation>Zembril 正通过 XWayland 运行，无法向其他应用发送按键，因此选中的表情符号会被复制。请安装 qt6-wayland 并取消设置 QT_QPA_PLATFORM。</translation>
+    </message>
+    <message>
+        <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
+        <translation>此桌面不向应用提供 Zembril 发送 Ctrl+V 所需的虚拟键盘，因此选中的表情符号会被复制。Sway 和其他基于 wlroots 的桌面提供虚拟键盘。</translation>
     </message>
 </context>
 <context>
@@ -226,6 +264,10 @@ pastes the emoji there.</source>
         <source>Pasting</source>
         <translation>粘贴</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -238,16 +280,28 @@ pastes the emoji there.</source>
         <translation>粘贴</translation>
     </message>
     <message>
-        <source>Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 session with the XTEST extension. Without it, picked emoji are copied instead.</source>
-        <translation>Zembril 通过向您刚才使用的应用发送 Ctrl+V 来粘贴，这需要带有 XTEST 扩展的 X11 会话。否则，选中的表情符号会改为复制。</translation>
-    </message>
-    <message>
         <source>Default Skin Tone</source>
         <translation>默认肤色</translation>
     </message>
     <message>
         <source>Applied automatically to every emoji that supports one.</source>
         <translation>自动应用于所有支持肤色的表情符号。</translation>
+    </message>
+    <message>
+        <source>Zembril pastes by sending Ctrl+V to the app you were using, which your desktop session has to allow. Without it, picked emoji are copied instead.</source>
+        <translation>Zembril 通过向您刚才使用的应用发送 Ctrl+V 来粘贴，这需要桌面会话允许。否则，选中的表情符号会被复制。</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>No shortcut yet</source>
+        <translation>尚未设置快捷键</translation>
+    </message>
+    <message>
+        <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
+        <translation>请在系统托盘中 Zembril 菜单的“设置快捷键…”里选择一个。</translation>
     </message>
 </context>
 <context>
@@ -430,6 +484,10 @@ pastes the emoji there.</source>
     <message>
         <source>Search hundreds of emoji instantly</source>
         <translation>即时搜索数百个表情符号</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "platform/MainQueue.h"
 #include "platform/Platform.h"
 #include "shortcut/Hotkey.h"
+#include "shortcut/HotkeyBinding.h"
 #include "shortcut/HotkeyMonitor.h"
 
 void AppDelegate::presentFirstRunSetup() {
@@ -33,11 +34,17 @@ void AppDelegate::finishOnboarding() {
 void AppDelegate::beginRecordingShortcut() {
     // After the menu has closed, so the recorder can take the keyboard.
     platform::mainQueue().async(weakly(this, [](AppDelegate& self) {
-        // The recorder ends once its shortcut is taken: nothing is left to do then.
+        // The recorder ends once its shortcut is taken: nothing is left to do then, except on a
+        // desktop that binds shortcuts itself, whose line for the new shortcut is shown.
         self.windows_.openRecorder(
             weakly(&self, [](AppDelegate& owner,
                              const Hotkey& hotkey) { return owner.takeHotkey(hotkey); }),
-            [](std::optional<Hotkey>) {});
+            weakly(&self, [](AppDelegate& owner, std::optional<Hotkey> hotkey) {
+                if (hotkey && HotkeyBinding::forHotkey(*hotkey)) {
+                    owner.windows_.showShortcutBinding(weakly(
+                        &owner, [](AppDelegate& again) { again.restartForPermission(false); }));
+                }
+            }));
     }));
 }
 

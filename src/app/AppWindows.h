@@ -65,4 +65,7 @@ public:
     /// page watches the permission while it is shown. `onRestart` runs when the user asks for
     /// the restart the permission needs.
     virtual void showSettings(std::function<void()> onRestart) = 0;
+    /// Shows the settings window as showSettings does, at the page with the line the desktop
+    /// needs for the shortcut (where it binds shortcuts itself).
+    virtual void showShortcutBinding(std::function<void()> onRestart) = 0;
 };

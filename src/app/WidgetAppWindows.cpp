@@ -119,6 +119,11 @@ void WidgetAppWindows::showSettings(std::function<void()> onRestart) {
     settings_->pasteMonitor().start();
 }
 
+void WidgetAppWindows::showShortcutBinding(std::function<void()> onRestart) {
+    showSettings(std::move(onRestart));
+    settings_->select(SettingsSection::shortcut);
+}
+
 void WidgetAppWindows::answerMenuKeys(QWidget& window) const {
     if (statusItem_) {
         window.addActions(statusItem_->keyedActions());

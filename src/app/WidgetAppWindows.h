@@ -39,6 +39,7 @@ public:
                               std::function<void()> onClose) override;
     void raisePermissionWindow() override;
     void showSettings(std::function<void()> onRestart) override;
+    void showShortcutBinding(std::function<void()> onRestart) override;
 
     /// Whether `object` is the picker or its native window, for timing what it paints.
     bool isPicker(const QObject* object) const;

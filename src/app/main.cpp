@@ -1,10 +1,13 @@
 // Zembril: the tray utility. One instance runs per desktop session; a later start passes on
 // what it was asked to do (open the picker, toggle it, open the settings, quit) and ends.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "Version.h"
@@ -26,13 +29,17 @@
 #include "platform/linux/ExecutableResourceLocator.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/SingleInstance.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/WaylandPlatform.h"
 #include "prefs/StoredPreferences.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Request = platform::SingleInstance::Request;
+using Message = platform::SingleInstance::Message;
 using Outcome = platform::SingleInstance::Outcome;
+using platform::WindowSystem;
 
 // How long a start that follows a restart waits for the instance it replaces to end.
 constexpr auto previousInstanceTimeout = 10s;
@@ -124,8 +131,13 @@ void setApplicationIcon() {
     }
 }
 
-void carryOut(AppDelegate& delegate, Request request) {
-    switch (request) {
+void carryOut(AppDelegate& delegate, const Message& message) {
+    // Qt hands the token to the compositor when it next activates a window, so that the window
+    // the request opens gets the keyboard.
+    if (!message.activationToken.empty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(message.activationToken));
+    }
+    switch (message.request) {
         case Request::open:
             delegate.openPicker();
             break;
@@ -141,15 +153,45 @@ void carryOut(AppDelegate& delegate, Request request) {
     }
 }
 
+std::optional<std::string> sessionProblem(WindowSystem windowSystem) {
+    switch (windowSystem) {
+        case WindowSystem::x11:
+            return platform::displayProblem();
+        case WindowSystem::wayland:
+            return platform::waylandDisplayProblem();
+        case WindowSystem::other:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The token the desktop started this process with, taken out of the environment so that it is
+// passed on once: to the running instance, or to this one's first window.
+std::string takeActivationToken() {
+    const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+    std::string taken = token != nullptr ? token : "";
+    unsetenv("XDG_ACTIVATION_TOKEN");
+    return taken;
+}
+
 int runTrayUtility(int argc, char** argv, Request request) {
-    if (const auto problem = platform::displayProblem()) {
+    if (const auto problem = sessionProblem(platform::chooseWindowSystem())) {
         return fail(*problem);
     }
     ZembrilApplication app(argc, argv);
-    platform::LinuxPlatform platform;
+    platform::restoreQtPlatformChoice();
+    // Qt's platform decides: under Wayland Qt may have fallen back on X11 through XWayland.
+    std::optional<platform::WaylandPlatform> wayland;
+    std::optional<platform::LinuxPlatform> x11;
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        wayland.emplace();
+    } else {
+        x11.emplace();
+    }
     const Translations translations(platform::userLanguages(), platform::resources());
 
     platform::SingleInstance instance;
+    instance.activationToken = takeActivationToken();
     // A restart leaves its resume flag for the new instance, which must then wait for the old
     // one to finish ending instead of handing over to it.
     switch (
@@ -167,18 +209,18 @@ int runTrayUtility(int argc, char** argv, Request request) {
 
     WidgetAppWindows windows;
     AppDelegate delegate(windows);
-    instance.onRequest = [&delegate](Request later) { carryOut(delegate, later); };
+    instance.onRequest = [&delegate](const Message& later) { carryOut(delegate, later); };
     PickerPaintTiming paintTiming(
         [&windows](const QObject* object) { return windows.isPicker(object); });
     if (timing::enabled()) {
         app.installEventFilter(&paintTiming);
     }
-    platform::mainQueue().async([&delegate, request] {
+    platform::mainQueue().async([&delegate, request, token = instance.activationToken] {
         delegate.finishLaunching();
         // A plain start opens nothing; a first run shows its welcome window, which opens the
         // picker itself once a shortcut is chosen.
         if (request != Request::open && !delegate.isWelcoming()) {
-            carryOut(delegate, request);
+            carryOut(delegate, Message{.request = request, .activationToken = token});
         }
     });
     return ZembrilApplication::exec();

@@ -126,6 +126,9 @@ void StatusItemController::trigger(Kind kind) {
         case Kind::changeShortcut:
             model_.changeShortcutClicked();
             break;
+        case Kind::copyShortcutBinding:
+            model_.copyShortcutBindingClicked();
+            break;
         case Kind::settings:
             model_.settingsClicked();
             break;

@@ -5,6 +5,8 @@
 
 #include "paste/PastePermission.h"
 #include "platform/Platform.h"
+#include "shortcut/HotkeyBinding.h"
+#include "shortcut/HotkeySettings.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ StatusMenu::StatusMenu(const std::optional<std::string>& displayString,
           {.kind = Kind::openPicker, .title = tr("Open Zembril").toStdString()},
           {.kind = Kind::separator},
           {.kind = Kind::changeShortcut},
+          {.kind = Kind::copyShortcutBinding, .visible = false},
           {.kind = Kind::settings, .title = tr("Settings…").toStdString(), .keyEquivalent = ","},
           {.kind = Kind::launchAtLogin, .title = tr("Launch at Login").toStdString(), .checkable = true},
           {.kind = Kind::separator},
@@ -41,6 +44,16 @@ StatusMenu::StatusMenu(const std::optional<std::string>& displayString,
     refreshLaunchAtLogin();
     updateShortcutTitle(displayString);
     refreshAllowPasting();
+}
+
+void StatusMenu::refreshShortcutBinding() {
+    const std::optional<Hotkey> hotkey = HotkeySettings::saved();
+    const std::optional<HotkeyBinding> binding =
+        hotkey ? HotkeyBinding::forHotkey(*hotkey) : std::nullopt;
+    StatusMenuEntry& entry = mutableEntry(Kind::copyShortcutBinding);
+    entry.visible = binding.has_value();
+    entry.title = binding ? binding->copyTitle.toStdString() : std::string();
+    shortcutBinding_ = binding ? binding->text.toStdString() : std::string();
 }
 
 const StatusMenuEntry& StatusMenu::entry(Kind kind) const {
@@ -58,10 +71,12 @@ void StatusMenu::updateShortcutTitle(const std::optional<std::string>& displaySt
         (displayString ? tr("Change Shortcut (%1)…").arg(QString::fromStdString(*displayString))
                        : tr("Set Shortcut…"))
             .toStdString();
+    refreshShortcutBinding();
 }
 
 void StatusMenu::menuWillOpen() {
     refreshAllowPasting();
+    refreshShortcutBinding();
 }
 
 void StatusMenu::refreshAllowPasting() {
@@ -81,6 +96,12 @@ void StatusMenu::openPickerClicked() {
 
 void StatusMenu::changeShortcutClicked() {
     call(onChangeShortcut_);
+}
+
+void StatusMenu::copyShortcutBindingClicked() {
+    if (!shortcutBinding_.empty()) {
+        platform::pasteboard().writeText(platform::Selection::clipboard, shortcutBinding_, {});
+    }
 }
 
 void StatusMenu::settingsClicked() {

@@ -15,6 +15,7 @@ struct StatusMenuEntry {
         openPicker,
         separator,
         changeShortcut,
+        copyShortcutBinding,
         settings,
         launchAtLogin,
         about,
@@ -54,11 +55,14 @@ public:
 
     /// Retitles the shortcut entry for the shortcut shown as `displayString`, or none.
     void updateShortcutTitle(const std::optional<std::string>& displayString);
-    /// The menu is about to open: shows "Allow Pasting…" only while pasting is not permitted.
+    /// The menu is about to open: shows "Allow Pasting…" only while pasting is not permitted,
+    /// and the shortcut's line for the shortcut stored now.
     void menuWillOpen();
 
     void openPickerClicked();
     void changeShortcutClicked();
+    /// Copies the line the desktop's settings need for the shortcut to the clipboard.
+    void copyShortcutBindingClicked();
     void settingsClicked();
     void allowPastingClicked();
     /// Switches starting at login, then shows whether it is on now, whatever the switch did.
@@ -69,9 +73,14 @@ public:
 private:
     StatusMenuEntry& mutableEntry(StatusMenuEntry::Kind kind);
     void refreshAllowPasting();
+    /// Shows the entry that copies the shortcut's line only on a desktop that binds shortcuts
+    /// itself, and only while a shortcut is stored.
+    void refreshShortcutBinding();
     void refreshLaunchAtLogin();
 
     std::vector<StatusMenuEntry> entries_;
+    /// What the shortcut binding entry copies.
+    std::string shortcutBinding_;
     std::function<void()> onOpenPicker_;
     std::function<void()> onChangeShortcut_;
     std::function<void()> onOpenSettings_;

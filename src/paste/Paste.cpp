@@ -32,8 +32,8 @@ struct Snapshots {
     std::size_t waitingFor = 0;
 };
 
-bool postShiftInsert() {
-    return platform::keystrokes().postPaste(platform::PasteKeystroke::shiftInsert);
+bool postTerminalPaste() {
+    return platform::keystrokes().postPaste(platform::PasteKeystroke::terminal);
 }
 
 void pasteOver(const std::string& emoji, bool intoTerminal, std::vector<SavedSelection> saved) {
@@ -41,7 +41,7 @@ void pasteOver(const std::string& emoji, bool intoTerminal, std::vector<SavedSel
         platform::pasteboard().writeText(each.selection, emoji, passwordManagerHint);
     }
     if (intoTerminal) {
-        postShiftInsert();
+        postTerminalPaste();
     } else {
         postPasteShortcut();
     }
@@ -55,8 +55,8 @@ void pasteOver(const std::string& emoji, bool intoTerminal, std::vector<SavedSel
 // Reads what the selections hold (a silent owner costs at most the pasteboard's read bound),
 // then pastes through them and puts back what could be read.
 void pasteNow(const std::string& emoji, bool intoTerminal) {
-    // Terminals paste the primary selection with Shift+Insert; some read the clipboard
-    // instead, so the emoji goes on both.
+    // X terminals paste the primary selection with Shift+Insert; some read the clipboard
+    // instead, as Wayland terminals do with Ctrl+Shift+V, so the emoji goes on both.
     std::vector<Selection> selections{Selection::clipboard};
     if (intoTerminal) {
         selections.push_back(Selection::primary);

@@ -10,8 +10,12 @@ QString obstacleHint() {
     switch (platform::inputAccess().obstacle()) {
         case platform::InputObstacle::waylandSession:
             return PastePermissionPrompt::tr(
-                "Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji "
-                "are copied. To have them pasted for you, log in to an X11 session.");
+                "Zembril is running through XWayland, where it can’t send keys to other apps, so "
+                "picked emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.");
+        case platform::InputObstacle::noVirtualKeyboard:
+            return PastePermissionPrompt::tr(
+                "This desktop offers apps no virtual keyboard, which Zembril needs to send "
+                "Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.");
         case platform::InputObstacle::missingXTest:
             break;
     }

@@ -53,7 +53,8 @@ PermissionWindow::PermissionWindow(bool isOnboarding) : frames_(designHeight(isO
         frames_.add(*stepLabel_, Frame{20, height - 132, 380, 16});
     }
 
-    auto* title = makeCentredLabel(tr("Allow Zembril to paste"), 20, QFont::Bold, false, this);
+    setWindowTitle(tr("Allow Zembril to paste"));
+    auto* title = makeCentredLabel(windowTitle(), 20, QFont::Bold, false, this);
     title->setObjectName("title");
     frames_.add(*title, Frame{20, 260, 380, 26});
 

@@ -8,10 +8,12 @@
 namespace TerminalWindows {
 namespace {
 
-// The WM_CLASS names, in lower case, of the terminal emulators of the common Linux desktops.
-// Terminals set either their class or their instance name to one of these.
+// The names, in lower case, of the terminal emulators of the common Linux desktops: on X11
+// their class or instance name (WM_CLASS), on Wayland their app id.
 constexpr std::string_view names[] = {
     "alacritty",
+    "com.gexperts.tilix",
+    "com.mitchellh.ghostty",
     "cool-retro-term",
     "eterm",
     "foot",
@@ -25,6 +27,8 @@ constexpr std::string_view names[] = {
     "lxterminal",
     "mate-terminal",
     "org.gnome.console",
+    "org.gnome.terminal",
+    "org.kde.konsole",
     "org.wezfurlong.wezterm",
     "qterminal",
     "roxterm",

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "platform/Platform.h"
 #include "ui/EmojiFont.h"
 #include "ui/Frame.h"
 #include "ui/KeyEventTranslation.h"
@@ -20,7 +21,11 @@ constexpr int placementLift = 30;  // the panel sits this far above the screen's
 PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setFixedSize(panelWidth, panelHeight);
+    // No window of ours but the notice has the program's bare name as its title: where the
+    // compositor places windows (sway), it is how the picker is told apart to float at the
+    // pointer.
     setWindowTitle(QStringLiteral("Zembril"));
+    platform::workspace().floatAtPointer(windowTitle().toStdString());
 
     auto* tint = new DynamicColorView(SystemColor::windowBackground, 0.95, this);
     tint->setObjectName("background");

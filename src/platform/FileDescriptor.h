@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    /// Hands the descriptor over to the caller, who closes it.
+    int release() { return std::exchange(fd_, -1); }
 
     /// Closes the descriptor now; false when it was not open or the close reported an error.
     bool close() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -12,6 +14,23 @@ inline constexpr std::uint32_t shift = 0x0200;
 inline constexpr std::uint32_t option = 0x0800;
 inline constexpr std::uint32_t control = 0x1000;
 }  // namespace carbonModifier
+
+// What the user adds to the desktop's own settings for a shortcut to open the picker, on
+// desktops that let no program register a global shortcut: the desktop runs
+// `zembril --toggle` itself.
+struct CompositorBinding {
+    enum class Kind {
+        /// A line for sway's configuration file: "bindsym Ctrl+Mod1+space exec zembril --toggle".
+        swayConfigLine,
+        /// The command to bind to the shortcut in the desktop's keyboard settings.
+        command,
+    };
+
+    Kind kind = Kind::command;
+    std::string text;
+
+    bool operator==(const CompositorBinding&) const = default;
+};
 
 // System-wide shortcuts: each registered one reports its presses, whichever window has the
 // keyboard, to the one handler of the process.
@@ -36,6 +55,10 @@ public:
                                std::uint32_t id) = 0;
     /// Ends the registration made under `id`.
     virtual void unregisterHotkey(std::uint32_t id) = 0;
+    /// What the user adds to the desktop's settings for `keyCode` with `carbonModifiers` to open
+    /// the picker, where registering cannot do it; none where it can.
+    virtual std::optional<CompositorBinding> compositorBinding(
+        std::uint32_t keyCode, std::uint32_t carbonModifiers) const = 0;
 };
 
 }  // namespace platform

@@ -8,6 +8,8 @@ enum class InputObstacle {
     waylandSession,
     /// An X display without the XTEST extension, through which synthetic keys are sent.
     missingXTest,
+    /// A Wayland compositor that offers programs no virtual keyboard to type with.
+    noVirtualKeyboard,
 };
 
 // Whether the session lets this program type into other programs, and the requests for it.

@@ -21,8 +21,11 @@ public:
     virtual std::uint16_t keyCodeOf(std::uint32_t scanCode) const = 0;
     /// What the key at `scanCode` types with only the Shift, Caps Lock and Num Lock of
     /// `nativeModifiers` applied, whatever else is held; none for a key that types nothing.
+    /// `keysym` is the symbol the window system read for the press with every modifier: where
+    /// the native modifiers do not tell the layout group in use (Wayland), it does.
     virtual std::optional<std::string> charactersAtShiftLevel(std::uint32_t scanCode,
-                                                              std::uint32_t nativeModifiers) = 0;
+                                                              std::uint32_t nativeModifiers,
+                                                              std::uint32_t keysym) = 0;
     /// What the key at `keyCode` (a keyCode position) types with no modifier held, in the layout
     /// in use now; none for a key that types nothing.
     virtual std::optional<std::string> baseCharacters(std::uint16_t keyCode) = 0;

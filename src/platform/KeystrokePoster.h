@@ -2,9 +2,10 @@
 
 namespace platform {
 
-// The keystrokes that make a window paste: Ctrl+V for most programs; Shift+Insert for
-// terminals, where Ctrl+V types a control character.
-enum class PasteKeystroke { controlV, shiftInsert };
+// The keystrokes that make a window paste: Ctrl+V for most programs; for terminals, where
+// Ctrl+V types a control character, the one terminals paste with on this desktop (Shift+Insert
+// from the primary selection on X11, Ctrl+Shift+V on Wayland).
+enum class PasteKeystroke { controlV, terminal };
 
 // Synthetic key presses, delivered to whichever window has the keyboard as if typed.
 class KeystrokePoster {

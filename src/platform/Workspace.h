@@ -12,7 +12,8 @@ struct TargetWindow {
     std::uint64_t windowId = 0;
     /// The process that owns the window, when the window tells.
     std::optional<std::int64_t> pid;
-    /// The window's class and instance names (WM_CLASS), empty when it has none.
+    /// The window's class and instance names (WM_CLASS) on X11; on Wayland its app id and no
+    /// instance name. Empty when it has none.
     std::string windowClass;
     std::string instanceName;
 
@@ -34,6 +35,10 @@ public:
     /// Asks for this program's own top-level window `windowId` to show on every virtual
     /// desktop. Window managers forget it when a window is hidden: ask before each showing.
     virtual void showOnAllDesktops(std::uint64_t windowId) = 0;
+    /// Asks the desktop to open this program's own window titled `title` floating over the
+    /// windows of the current desktop, centred on the pointer, each time it is shown; where the
+    /// program places its windows itself (X11) there is nothing to ask.
+    virtual void floatAtPointer(const std::string& title) = 0;
     /// Opens `url` with the user's preferred program for it; the outcome is unknown.
     virtual void openLink(const std::string& url) = 0;
     /// Starts another instance of this program, then calls `completion` on the main thread,

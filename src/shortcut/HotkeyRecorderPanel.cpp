@@ -30,7 +30,8 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       label_(new QLabel(tr("Press new shortcut…  (Esc to cancel)"), this)),
       refusalLabel_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Zembril"));
+    // Not the program's bare name, which marks the picker (see PickerPanel).
+    setWindowTitle(tr("Shortcut"));
     label_->setObjectName("promptLabel");
     // The window background colour of the current scheme, with the label in its text colour.
     setAutoFillBackground(true);

@@ -34,7 +34,7 @@ platform::KeyEvent keyEventFrom(const QKeyEvent& event) {
     platform::KeyEvent result;
     result.keyCode = layout.keyCodeOf(event.nativeScanCode());
     result.modifierFlags = modifierFlagsOf(event, layout);
-    result.charactersIgnoringModifiers =
-        layout.charactersAtShiftLevel(event.nativeScanCode(), event.nativeModifiers());
+    result.charactersIgnoringModifiers = layout.charactersAtShiftLevel(
+        event.nativeScanCode(), event.nativeModifiers(), event.nativeVirtualKey());
     return result;
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int rowHeight = 30;
 constexpr int rowSpacing = 4;
+// By section, for tests to find the rows.
+constexpr const char* rowNames[] = {"skinToneRow", "pastingRow", "shortcutRow"};
 
 }  // namespace
 
@@ -31,9 +33,19 @@ SettingsWindow::SettingsWindow() {
     place(*contentContainer_,
           Frame{sidebarWidth + 1, 0, windowWidth - sidebarWidth - 1, windowHeight});
 
-    for (const SettingsSection section : settingsSections::allCases) {
-        QWidget* page =
-            section == SettingsSection::pasting ? buildPastingView() : buildSkinToneView();
+    for (const SettingsSection section : settingsSections::shown()) {
+        QWidget* page = nullptr;
+        switch (section) {
+            case SettingsSection::skinTone:
+                page = buildSkinToneView();
+                break;
+            case SettingsSection::pasting:
+                page = buildPastingView();
+                break;
+            case SettingsSection::shortcut:
+                page = buildShortcutView();
+                break;
+        }
         page->hide();
         sectionViews_[section] = page;
     }
@@ -54,10 +66,10 @@ void SettingsWindow::setUpSidebar() {
 
     QPointer<SettingsWindow> window(this);
     int y = windowHeight - topInset - rowHeight;
-    for (const SettingsSection section : settingsSections::allCases) {
+    for (const SettingsSection section : settingsSections::shown()) {
         auto* row = new SidebarRowView(settingsSections::title(section),
                                        settingsSections::symbolName(section), sidebar_);
-        row->setObjectName(section == SettingsSection::pasting ? "pastingRow" : "skinToneRow");
+        row->setObjectName(rowNames[static_cast<int>(section)]);
         place(*row, Frame{10, y, sidebarWidth - 20, rowHeight});
         // A hidden window gets no resize events yet: the row is laid out for its frame now.
         row->layOutSubviews();
@@ -72,6 +84,9 @@ void SettingsWindow::setUpSidebar() {
 }
 
 void SettingsWindow::select(SettingsSection section) {
+    if (!sectionViews_.contains(section)) {
+        return;
+    }
     for (const auto& [key, row] : sidebarRows_) {
         row->isSelected = key == section;
         row->updateAppearance();
@@ -83,7 +98,8 @@ void SettingsWindow::select(SettingsSection section) {
 
 void SettingsWindow::layOutPages() {
     int height = windowHeight;
-    for (const std::optional<GrowingFrames>* frames : {&skinToneFrames_, &pastingFrames_}) {
+    for (const std::optional<GrowingFrames>* frames :
+         {&skinToneFrames_, &pastingFrames_, &shortcutFrames_}) {
         if (frames->has_value()) {
             height = std::max(height, (*frames)->place());
         }
@@ -113,6 +129,9 @@ void SettingsWindow::center() {
 }
 
 void SettingsWindow::showAndActivate() {
+    if (shortcutFrames_) {
+        refreshShortcut();
+    }
     bringToFront(*this);
 }
 

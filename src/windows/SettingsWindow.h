@@ -14,6 +14,7 @@
 #include "ui/TitledWindow.h"
 #include "windows/SettingsSection.h"
 
+class CopyableLineView;
 class PastePermissionMonitor;
 class PastePermissionStatusView;
 class QLabel;
@@ -40,6 +41,8 @@ public:
     void center();
     /// Shows, raises and activates the window.
     void showAndActivate();
+    /// Shows the page of `section`, when the window has it.
+    void select(SettingsSection section);
 
     /// The raised hand in `tone`.
     static QString handGlyph(SkinTone tone);
@@ -51,11 +54,13 @@ protected:
 
 private:
     void setUpSidebar();
-    void select(SettingsSection section);
     /// A page of the content container, to be filled by a page builder.
     QWidget* makePage();
     QWidget* buildSkinToneView();
     QWidget* buildPastingView();
+    QWidget* buildShortcutView();
+    /// Shows the stored shortcut and its binding, read afresh.
+    void refreshShortcut();
     void selectTone(SkinTone tone);
     void applyPasteState(PastePermission::State state);
     /// Places the pages' views for the texts they show, the window as tall as the taller page
@@ -80,8 +85,12 @@ private:
     PastePermissionStatusView* pasteStatusView_ = nullptr;
     QPushButton* pasteButton_ = nullptr;
     QLabel* pasteHint_ = nullptr;
+    QLabel* shortcutName_ = nullptr;
+    QLabel* shortcutInstruction_ = nullptr;
+    CopyableLineView* shortcutLine_ = nullptr;
     std::optional<GrowingFrames> skinToneFrames_;
     std::optional<GrowingFrames> pastingFrames_;
+    std::optional<GrowingFrames> shortcutFrames_;
     PastePermission::State pasteState_ = PastePermission::State::needsAccessibility;
     std::unique_ptr<PastePermissionMonitor> pasteMonitor_;
     // Texts drawn in the secondary label colour, taken again from the window's palette when

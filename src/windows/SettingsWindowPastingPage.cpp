@@ -31,8 +31,8 @@ QWidget* SettingsWindow::buildPastingView() {
     pastingFrames_->add(*heading, Frame{24, 244, width - 48, 20});
 
     auto* explanation = makeWrappingLabel(
-        tr("Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 "
-           "session with the XTEST extension. Without it, picked emoji are copied instead."),
+        tr("Zembril pastes by sending Ctrl+V to the app you were using, which your desktop "
+           "session has to allow. Without it, picked emoji are copied instead."),
         systemFont(12), Qt::AlignLeft, page);
     explanation->setObjectName("explanation");
     pastingFrames_->addWrapping(*explanation, Frame{24, 200, width - 48, 36});

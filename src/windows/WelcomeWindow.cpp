@@ -3,13 +3,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <initializer_list>
 #include <utility>
 
+#include "shortcut/HotkeyBinding.h"
+#include "ui/CopyableLineView.h"
 #include "ui/EmojiFont.h"
 #include "ui/Frame.h"
 #include "ui/SystemColors.h"
@@ -23,6 +27,9 @@ constexpr int windowHeight = 560;
 constexpr int previewWidth = 372;
 constexpr double previewTintAlpha = 0.4;
 constexpr double previewCornerRadius = 12;
+// Up to four lines, from where the skip button stands before a shortcut is recorded down to the
+// line to add.
+constexpr Frame bindingInstructionFrame{40, 168, 340, 64};
 
 // Twelve sample emoji between single spaces. The heart (U+2764) and the star (U+2B50) carry
 // the emoji presentation selector, so that no font draws them as text symbols.
@@ -72,8 +79,8 @@ WelcomeWindow::WelcomeWindow()
     icon->setPixmap(QGuiApplication::windowIcon().pixmap(96, 96));
     place(*icon, Frame{162, 424, 96, 96});
 
-    auto* title = makeLabel(QCoreApplication::translate("WelcomeWindow", "Welcome to Zembril"),
-                            systemFont(20, QFont::Bold), Qt::AlignHCenter, this);
+    setWindowTitle(QCoreApplication::translate("WelcomeWindow", "Welcome to Zembril"));
+    auto* title = makeLabel(windowTitle(), systemFont(20, QFont::Bold), Qt::AlignHCenter, this);
     title->setObjectName("title");
     place(*title, Frame{20, 384, 380, 28});
 
@@ -90,7 +97,7 @@ WelcomeWindow::WelcomeWindow()
     QPointer<WelcomeWindow> window(this);
     shortcutField_->onRecorded = [window](const Hotkey& hotkey) {
         if (window) {
-            window->complete(hotkey);
+            window->recorded(hotkey);
         }
     };
 
@@ -104,6 +111,7 @@ WelcomeWindow::WelcomeWindow()
     auto* preview = new PreviewBox(this);
     preview->setObjectName("preview");
     place(*preview, Frame{24, 24, previewWidth, 180});
+    preview_ = preview;
 
     auto* emojiLine =
         makeWrappingLabel(sampleEmojiHtml(), systemFont(30), Qt::AlignHCenter, preview);
@@ -117,9 +125,61 @@ WelcomeWindow::WelcomeWindow()
     caption->setObjectName("caption");
     place(*caption, Frame{16, 16, previewWidth - 32, 20});
 
+    // In the preview's place once a shortcut is recorded on a desktop that binds it itself.
+    bindingInstruction_ = makeWrappingLabel(QString(), systemFont(12), Qt::AlignHCenter, this);
+    bindingInstruction_->setObjectName("bindingInstruction");
+    placeWrapping(*bindingInstruction_, bindingInstructionFrame);
+    bindingLine_ = new CopyableLineView(this);
+    bindingLine_->setObjectName("bindingLine");
+    place(*bindingLine_, Frame{24, 96, previewWidth, CopyableLineView::height});
+    doneButton_ =
+        new QPushButton(buttonTitle(QCoreApplication::translate("WelcomeWindow", "Done")), this);
+    doneButton_->setObjectName("doneButton");
+    doneButton_->setFont(systemFont(13));
+    place(*doneButton_, Frame{150, 36, 120, 32});
+    connect(doneButton_, &QPushButton::clicked, this, [this] { complete(recorded_); });
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{bindingInstruction_, bindingLine_, doneButton_}) {
+        view->hide();
+    }
+
     addSecondaryText(*subtitle);
     addSecondaryText(*skipButton_);
     addSecondaryText(*caption);
+    addSecondaryText(*bindingInstruction_);
+}
+
+void WelcomeWindow::recorded(const Hotkey& hotkey) {
+    const std::optional<HotkeyBinding> binding = HotkeyBinding::forHotkey(hotkey);
+    if (!binding) {
+        complete(hotkey);
+        return;
+    }
+    recorded_ = hotkey;
+    showBinding(*binding);
+}
+
+void WelcomeWindow::showBinding(const HotkeyBinding& binding) {
+    preview_->hide();
+    skipButton_->hide();
+    bindingInstruction_->setText(binding.instruction);
+    placeWrapping(*bindingInstruction_, bindingInstructionFrame);
+    bindingLine_->setText(binding.text);
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{bindingInstruction_, bindingLine_, doneButton_}) {
+        view->show();
+    }
+    // Space copies the line, Return (to the window) finishes.
+    bindingLine_->findChild<QWidget*>("copyButton")->setFocus(Qt::OtherFocusReason);
+}
+
+void WelcomeWindow::keyPressEvent(QKeyEvent* event) {
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && recorded_ && !shortcutField_->isRecording()) {
+        complete(recorded_);
+        return;
+    }
+    TitledWindow::keyPressEvent(event);
 }
 
 void WelcomeWindow::present(TakeHotkey take,
@@ -148,6 +208,7 @@ void WelcomeWindow::complete(std::optional<Hotkey> value) {
 }
 
 void WelcomeWindow::closeEvent(QCloseEvent* event) {
-    complete(std::nullopt);
+    // A shortcut recorded is taken already: closing the window only ends it.
+    complete(recorded_);
     QWidget::closeEvent(event);
 }

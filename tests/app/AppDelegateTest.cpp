@@ -205,6 +205,9 @@ TEST_F(AppDelegateTest, TheCopyNoticeNamesTheKeysThatPasteInTheWindowPickedFor) 
     } cases[] = {
         {"an editor", editor, "Copied 😀 — paste it with Ctrl+V"},
         {"a terminal", terminal, "Copied 😀 — paste it with Ctrl+Shift+V"},
+        // On Wayland a window is known by its app id.
+        {"a Wayland terminal", TargetWindow{9, std::nullopt, "foot", ""},
+         "Copied 😀 — paste it with Ctrl+Shift+V"},
         {"no window", std::nullopt, "Copied 😀 — paste it with Ctrl+V"},
     };
     for (const auto& [name, target, title] : cases) {
@@ -269,6 +272,28 @@ TEST_F(AppDelegateTest, ARecordedShortcutIsRegisteredBeforeTheOldOneIsReleased) 
     platform.queue.runUntilIdle();
     EXPECT_FALSE(windows.permissionWindow);
     EXPECT_FALSE(windows.pickerVisible);
+}
+
+TEST_F(AppDelegateTest, WhereTheDesktopBindsShortcutsARecordedOneOpensItsLineInTheSettings) {
+    HotkeySettings::save(controlOptionSpace);
+    launch();
+    for (const bool bindsItself : {false, true}) {
+        SCOPED_TRACE(bindsItself ? "sway" : "X11");
+        if (bindsItself) {
+            platform.hotkeys.binding = platform::CompositorBinding{
+                .kind = platform::CompositorBinding::Kind::swayConfigLine, .text = "bindsym"};
+        }
+        windows.menu.changeShortcut();
+        platform.queue.runUntilIdle();
+        FakeAppWindows::cancel(windows.recorder);
+        EXPECT_EQ(windows.shortcutBindingShown, 0) << "nothing recorded, nothing to add";
+
+        windows.menu.changeShortcut();
+        platform.queue.runUntilIdle();
+        EXPECT_TRUE(FakeAppWindows::record(windows.recorder, commandE));
+        EXPECT_EQ(windows.shortcutBindingShown, bindsItself ? 1 : 0);
+        EXPECT_EQ(HotkeySettings::saved(), commandE);
+    }
 }
 
 TEST_F(AppDelegateTest, ACancelledRecordingKeepsTheOldShortcutWorking) {

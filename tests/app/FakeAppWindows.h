@@ -68,6 +68,10 @@ public:
         ++settingsShown;
         settingsRestart = std::move(onRestart);
     }
+    void showShortcutBinding(std::function<void()> onRestart) override {
+        ++shortcutBindingShown;
+        settingsRestart = std::move(onRestart);
+    }
 
     /// Presses `hotkey` in the open welcome window or recorder: the window offers it and, once
     /// it is taken, ends with it; otherwise it stays open. Answers whether it was taken.
@@ -99,6 +103,7 @@ public:
     std::optional<ShortcutWindow> recorder;
     std::optional<PermissionWindow> permissionWindow;
     int settingsShown = 0;
+    int shortcutBindingShown = 0;
     std::function<void()> settingsRestart;
 
 private:

@@ -113,6 +113,10 @@ TEST_F(LinuxWordsTest, TheFirstRunAndTheShortcutRecorder) {
     walkFirstRunAndTheShortcutRecorder();
 }
 
+TEST_F(LinuxWordsTest, TheShortcutsLineWhereSwayBindsShortcuts) {
+    walkTheShortcutsLineWhereSwayBindsShortcuts();
+}
+
 TEST_F(LinuxWordsTest, ThePickerWithItsFooterTheEmptyStateAndTheToneChooser) {
     walkThePickerWithItsFooterTheEmptyStateAndTheToneChooser();
 }

@@ -181,6 +181,10 @@ TEST_P(TranslatedLayoutTest, FirstRunAndTheShortcutRecorder) {
     walkFirstRunAndTheShortcutRecorder();
 }
 
+TEST_P(TranslatedLayoutTest, TheShortcutsLineWhereSwayBindsShortcuts) {
+    walkTheShortcutsLineWhereSwayBindsShortcuts();
+}
+
 TEST_P(TranslatedLayoutTest, PickerWithItsFooterTheEmptyStateAndTheToneChooser) {
     walkThePickerWithItsFooterTheEmptyStateAndTheToneChooser();
 }

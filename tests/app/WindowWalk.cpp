@@ -11,6 +11,7 @@
 #include "picker/PickerPanel.h"
 #include "prefs/PreferenceKeys.h"
 #include "prefs/StoredPreferences.h"
+#include "shortcut/HotkeyRecorderPanel.h"
 #include "shortcut/HotkeyRule.h"
 #include "shortcut/HotkeySettings.h"
 #include "support/PastePermissionStates.h"
@@ -37,8 +38,9 @@ const PermissionCase permissionCases[] = {
     {"granted", State::granted, InputObstacle::missingXTest, false},
     {"no XTEST", State::needsAccessibility, InputObstacle::missingXTest, false},
     {"no XTEST, asked", State::needsAccessibility, InputObstacle::missingXTest, true},
-    {"Wayland", State::needsAccessibility, InputObstacle::waylandSession, false},
-    {"Wayland, asked", State::needsAccessibility, InputObstacle::waylandSession, true},
+    {"XWayland", State::needsAccessibility, InputObstacle::waylandSession, false},
+    {"XWayland, asked", State::needsAccessibility, InputObstacle::waylandSession, true},
+    {"no virtual keyboard", State::needsAccessibility, InputObstacle::noVirtualKeyboard, false},
     {"restart", State::needsRestart, InputObstacle::missingXTest, false},
 };
 
@@ -151,6 +153,37 @@ void WindowWalk::walkFirstRunAndTheShortcutRecorder() {
     windows->hidePicker();
     chooseInTrayMenu(translated("StatusMenu", "Set Shortcut…"));
     stopAt("shortcut recorder", "recorder", {"Press new shortcut…  (Esc to cancel)"});
+}
+
+void WindowWalk::walkTheShortcutsLineWhereSwayBindsShortcuts() {
+    platform.hotkeys.binding =
+        platform::CompositorBinding{.kind = platform::CompositorBinding::Kind::swayConfigLine,
+                                    .text = "bindsym Ctrl+Mod1+space exec zembril --toggle"};
+    launch(std::nullopt);
+    QWidget& welcome = topLevel<QWidget>("welcomeWindow");
+    child<ShortcutField>(welcome, "shortcutField")
+        .keyDown({platform::keyCode::space,
+                  platform::modifierFlag::control | platform::modifierFlag::option, " "});
+    stopAt("welcome window, sway's line", "welcomeWindow",
+           {"Sway runs global shortcuts itself: add this line to your sway configuration, then "
+            "reload it.",
+            "Copy", "Done"});
+    child<QAbstractButton>(welcome, "copyButton").click();
+    stopAt("welcome window, sway's line copied", "welcomeWindow", {"Copied"});
+    child<QAbstractButton>(welcome, "doneButton").click();
+    settle();
+    platform.queue.runUntilIdle();
+    windows->hidePicker();
+
+    chooseInTrayMenu(translated("StatusMenu", "Change Shortcut (%1)…")
+                         .arg(QString::fromStdString(nameOf(controlAltSpace))));
+    topLevel<HotkeyRecorderPanel>("recorder")
+        .keyDown({platform::keyCode::f12, platform::modifierFlag::control, std::nullopt});
+    settle();
+    platform.queue.runUntilIdle();
+    stopAt("settings, shortcut page", "settingsWindow", {"Shortcut", "Ctrl+F12", "Copy"});
+    topLevel<QWidget>("settingsWindow").close();
+    stopAt("tray menu, sway", "", {"Copy Shortcut Line for Sway"});
 }
 
 void WindowWalk::walkThePickerWithItsFooterTheEmptyStateAndTheToneChooser() {

@@ -34,6 +34,9 @@ protected:
                        const std::vector<QString>& englishTexts) = 0;
 
     void walkFirstRunAndTheShortcutRecorder();
+    /// On a desktop that binds shortcuts itself (sway): the line in the welcome window, the
+    /// settings and the tray menu.
+    void walkTheShortcutsLineWhereSwayBindsShortcuts();
     void walkThePickerWithItsFooterTheEmptyStateAndTheToneChooser();
     void walkTheNoticesTheControllerShows();
     void walkThePermissionWindowInEveryStateAndMode();

@@ -102,7 +102,9 @@ TEST_F(StatusItemControllerTest, TheMenuShowsTheEntriesInOrderWithCtrlAsTheMenuM
         (std::vector<QString>{"Allow Pasting…", "---", "Open Zembril", "---",
                               "Change Shortcut (⌃⌥Space)…", "Settings…\tCtrl+,", "Launch at Login",
                               "---", "About Zembril", "---", "Quit\tCtrl+Q"}));
-    EXPECT_EQ(menu(*controller).actions().size(), 11);
+    // The entry that copies the shortcut's line for the desktop is there, hidden: this desktop
+    // takes registrations.
+    EXPECT_EQ(menu(*controller).actions().size(), 12);
     EXPECT_FALSE(menu(*controller).actions().front()->icon().isNull());
 
     menu(*controller).grab().save("status-menu.png");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fake/FakePlatform.h"
+#include "shortcut/HotkeySettings.h"
 
 namespace {
 
@@ -46,21 +47,16 @@ protected:
     Calls fired;
 };
 
-TEST_F(StatusMenuTest, HasElevenPositionsInOrderWithTheirTitlesAndKeyEquivalents) {
+TEST_F(StatusMenuTest, HasTwelvePositionsInOrderWithTheirTitlesAndKeyEquivalents) {
     setPermission(false, false);
     const auto menu = makeMenu("⌃⌥Space");
 
-    const std::vector<Kind> kinds = {Kind::allowPasting,
-                                     Kind::allowPastingSeparator,
-                                     Kind::openPicker,
-                                     Kind::separator,
-                                     Kind::changeShortcut,
-                                     Kind::settings,
-                                     Kind::launchAtLogin,
-                                     Kind::separator,
-                                     Kind::about,
-                                     Kind::separator,
-                                     Kind::quit};
+    const std::vector<Kind> kinds = {Kind::allowPasting,   Kind::allowPastingSeparator,
+                                     Kind::openPicker,     Kind::separator,
+                                     Kind::changeShortcut, Kind::copyShortcutBinding,
+                                     Kind::settings,       Kind::launchAtLogin,
+                                     Kind::separator,      Kind::about,
+                                     Kind::separator,      Kind::quit};
     std::vector<Kind> actual;
     for (const auto& entry : menu.entries()) {
         actual.push_back(entry.kind);
@@ -84,6 +80,33 @@ TEST_F(StatusMenuTest, TheShortcutEntryNamesTheShortcutWhenThereIsOne) {
 
     menu.updateShortcutTitle(std::nullopt);
     EXPECT_EQ(menu.entry(Kind::changeShortcut).title, "Set Shortcut…");
+}
+
+TEST_F(StatusMenuTest, WhereTheDesktopBindsShortcutsAnEntryCopiesTheLineOfTheStoredOne) {
+    auto menu = makeMenu();
+    HotkeySettings::save(Hotkey{49, 0x1800, "Ctrl+Alt+Space"});
+    menu.menuWillOpen();
+    EXPECT_FALSE(menu.entry(Kind::copyShortcutBinding).visible) << "X11 takes registrations";
+
+    platform.hotkeys.binding =
+        platform::CompositorBinding{.kind = platform::CompositorBinding::Kind::swayConfigLine,
+                                    .text = "bindsym {key} {modifiers}"};
+    menu.menuWillOpen();
+    EXPECT_TRUE(menu.entry(Kind::copyShortcutBinding).visible);
+    EXPECT_EQ(menu.entry(Kind::copyShortcutBinding).title, "Copy Shortcut Line for Sway");
+    menu.copyShortcutBindingClicked();
+    EXPECT_EQ(platform.calls.back(), "write clipboard bindsym 49 0x1800");
+
+    HotkeySettings::save(Hotkey{111, 0x1000, "Ctrl+F12"});
+    menu.updateShortcutTitle("Ctrl+F12");
+    menu.copyShortcutBindingClicked();
+    EXPECT_EQ(platform.calls.back(), "write clipboard bindsym 111 0x1000")
+        << "a new shortcut brings its own line";
+
+    platform.hotkeys.binding = platform::CompositorBinding{
+        .kind = platform::CompositorBinding::Kind::command, .text = "zembril --toggle"};
+    menu.menuWillOpen();
+    EXPECT_EQ(menu.entry(Kind::copyShortcutBinding).title, "Copy Shortcut Command");
 }
 
 TEST_F(StatusMenuTest, AllowPastingShowsWithItsSeparatorOnlyWhilePastingIsNotPermitted) {

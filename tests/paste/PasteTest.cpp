@@ -114,7 +114,7 @@ TEST_F(PasteTest, ATerminalPasteWaitsForBothSelectionsAtOnce) {
                                   "activate 7",
                                   "write clipboard 👋🏽",
                                   "write primary 👋🏽",
-                                  "post shift+insert",
+                                  "post terminal paste",
                                   "restore clipboard text/plain=abc",
                                   "restore primary nothing",
                               }));
@@ -192,7 +192,7 @@ TEST_F(PasteTest, RestoresTheClipboardWhenTheKeystrokeCannotBeMade) {
     EXPECT_EQ(platform.pasteboard.contents(Selection::clipboard), text("abc"));
 }
 
-TEST_F(PasteTest, PastesIntoTerminalsWithShiftInsertThroughBothSelections) {
+TEST_F(PasteTest, PastesIntoTerminalsWithTheirKeystrokeThroughBothSelections) {
     const struct {
         const char* windowClass;
         const char* instanceName;
@@ -206,6 +206,10 @@ TEST_F(PasteTest, PastesIntoTerminalsWithShiftInsertThroughBothSelections) {
         {"kitty", "kitty"},
         {"st-256color", "st-256color"},
         {"org.wezfurlong.wezterm", "org.wezfurlong.wezterm"},
+        // Wayland windows: the app id, no instance name.
+        {"foot", ""},
+        {"org.gnome.Terminal", ""},
+        {"org.kde.konsole", ""},
     };
     for (const auto& [windowClass, instanceName] : terminals) {
         SCOPED_TRACE(windowClass);
@@ -220,7 +224,7 @@ TEST_F(PasteTest, PastesIntoTerminalsWithShiftInsertThroughBothSelections) {
                                       "activate 7",
                                       "write clipboard 👋🏽",
                                       "write primary 👋🏽",
-                                      "post shift+insert",
+                                      "post terminal paste",
                                       "restore clipboard text/plain=abc",
                                       "restore primary text/plain=selected words",
                                   }));

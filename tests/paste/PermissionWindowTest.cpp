@@ -46,9 +46,12 @@ const char* nameOf(State state) {
 constexpr char missingXTestHint[] =
     "This X display has no XTEST extension, which Zembril needs to send Ctrl+V. Turn it on in "
     "the X server’s settings; until then, picked emoji are copied.";
-constexpr char waylandHint[] =
-    "Zembril can’t send keys to other apps in a Wayland session yet, so picked emoji are "
-    "copied. To have them pasted for you, log in to an X11 session.";
+constexpr char xwaylandHint[] =
+    "Zembril is running through XWayland, where it can’t send keys to other apps, so picked "
+    "emoji are copied. Install qt6-wayland and unset QT_QPA_PLATFORM.";
+constexpr char noVirtualKeyboardHint[] =
+    "This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so "
+    "picked emoji are copied. Sway and other wlroots desktops offer one.";
 
 TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
     using platform::InputObstacle;
@@ -65,8 +68,11 @@ TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
          "Zembril can paste"},
         {State::needsAccessibility, InputObstacle::missingXTest, "needsAccessibility-noXTest",
          "Allow Pasting…", missingXTestHint, true, "Not allowed yet"},
-        {State::needsAccessibility, InputObstacle::waylandSession, "needsAccessibility-wayland",
-         "Allow Pasting…", waylandHint, true, "Not allowed yet"},
+        {State::needsAccessibility, InputObstacle::waylandSession, "needsAccessibility-xwayland",
+         "Allow Pasting…", xwaylandHint, true, "Not allowed yet"},
+        {State::needsAccessibility, InputObstacle::noVirtualKeyboard,
+         "needsAccessibility-noVirtualKeyboard", "Allow Pasting…", noVirtualKeyboardHint, true,
+         "Not allowed yet"},
         {State::needsRestart, InputObstacle::missingXTest, "needsRestart", "Restart Zembril",
          "The change takes effect the next time Zembril starts.", true,
          "Almost there: restart Zembril to finish"},

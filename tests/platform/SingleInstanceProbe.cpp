@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     }
 
     int requests = 0;
-    instance.onRequest = [&](Request) {
+    instance.onRequest = [&](const platform::SingleInstance::Message&) {
         report("open");
         if (mode == "serve" && ++requests == number) {
             QCoreApplication::quit();

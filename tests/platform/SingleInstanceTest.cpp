@@ -36,7 +36,10 @@ bool peerClosed(int fd) {
 class SingleInstanceTest : public ::testing::Test {
 protected:
     SingleInstanceTest() {
-        first.onRequest = [this](SingleInstance::Request request) { requests.push_back(request); };
+        first.onRequest = [this](const SingleInstance::Message& message) {
+            requests.push_back(message.request);
+            tokens.push_back(message.activationToken);
+        };
     }
 
     // Sends `bytes` to the running instance as a peer of its own making would, ends the
@@ -61,6 +64,7 @@ protected:
     const InstancePaths paths = instancePaths(temporary.path(), ":5");
     SingleInstance first{paths};
     std::vector<SingleInstance::Request> requests;
+    std::vector<std::string> tokens;
 };
 
 using Request = SingleInstance::Request;
@@ -81,7 +85,9 @@ TEST_F(SingleInstanceTest, RunsWhenTheLockFileCannotBeOpened) {
 TEST_F(SingleInstanceTest, ALaterClaimHandsItsRequestOverAndTheRunningInstanceActsOnce) {
     ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
     SingleInstance second{paths};
-    second.onRequest = [](Request) { ADD_FAILURE() << "the instance that handed over was asked"; };
+    second.onRequest = [](const SingleInstance::Message&) {
+        ADD_FAILURE() << "the instance that handed over was asked";
+    };
     EXPECT_EQ(second.claim(Request::toggle, false, 0ms), Outcome::delivered);
     ASSERT_TRUE(runUntil([&] { return !requests.empty(); }));
     EXPECT_EQ(requests, std::vector{Request::toggle});
@@ -133,6 +139,37 @@ TEST_F(SingleInstanceTest, OnlyAWholeRequestLineIsARequest) {
         send(c.bytes);
         EXPECT_EQ(requests, c.requests) << '"' << c.bytes.substr(0, 20) << '"';
     }
+}
+
+TEST_F(SingleInstanceTest, PassesTheActivationTokenOnWithTheRequest) {
+    ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    SingleInstance second{paths};
+    second.activationToken = "sway/1234_abcd-EF.5";
+    EXPECT_EQ(second.claim(Request::toggle, false, 0ms), Outcome::delivered);
+    ASSERT_TRUE(runUntil([this] { return !requests.empty(); }));
+    EXPECT_EQ(tokens, std::vector<std::string>{"sway/1234_abcd-EF.5"});
+
+    // A line with a token that is not one carries no request at all; one made with such a
+    // token leaves it out.
+    const struct {
+        std::string bytes;
+        std::vector<std::string> tokens;
+    } cases[] = {
+        {"open abc\n", {"abc"}},
+        {"settings " + std::string(255, 't') + "\n", {std::string(255, 't')}},
+        {"open " + std::string(256, 't') + "\n", {}},
+        {"open \n", {}},
+        {"open a b\n", {}},
+        {"toggle t\x01k\n", {}},
+        {"toggle tök\n", {}},
+    };
+    for (const auto& c : cases) {
+        tokens.clear();
+        send(c.bytes);
+        EXPECT_EQ(tokens, c.tokens) << '"' << c.bytes.substr(0, 20) << '"';
+    }
+    EXPECT_EQ(SingleInstance::lineFor({Request::toggle, "a b"}), "toggle");
+    EXPECT_EQ(SingleInstance::lineFor({Request::quit, ""}), "quit");
 }
 
 TEST_F(SingleInstanceTest, ReplacesASocketFileLeftByAnInstanceThatDied) {

@@ -180,8 +180,8 @@ TEST_F(SettingsPagesTest, PastingPageLaysOutItsRow) {
     EXPECT_TRUE(child<QLabel>(page, "heading").font().bold());
     EXPECT_EQ(frameOf(child<QLabel>(page, "heading")), (Frame{24, 244, 361, 20}));
     EXPECT_EQ(child<QLabel>(page, "explanation").text(),
-              "Zembril pastes by sending Ctrl+V to the app you were using, which needs an X11 "
-              "session with the XTEST extension. Without it, picked emoji are copied instead.");
+              "Zembril pastes by sending Ctrl+V to the app you were using, which your desktop "
+              "session has to allow. Without it, picked emoji are copied instead.");
     EXPECT_EQ(child<QLabel>(page, "explanation").font().pixelSize(), 12);
     expectWrappedAt(child<QLabel>(page, "explanation"), Frame{24, 200, 361, 36});
     EXPECT_GE(frameOf(child<QLabel>(page, "explanation")).y, 154 + 24)

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextDocumentFragment>
@@ -218,6 +220,64 @@ TEST_F(WelcomeWindowTest, AShortcutAnotherProgramHoldsKeepsItRecordingUntilOneIs
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], (Hotkey{40, 0x0300, "Shift+Super+K"}));
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WelcomeWindowTest, WhereTheDesktopBindsShortcutsItShowsTheLineToAddBeforeItCompletes) {
+    platform.hotkeys.binding = platform::CompositorBinding{
+        .kind = platform::CompositorBinding::Kind::swayConfigLine,
+        .text = "bindsym Ctrl+Mod1+space exec zembril --toggle {modifiers}"};
+    const struct {
+        const char* how;
+        std::function<void(WelcomeWindow&)> end;
+    } swayEndings[] = {
+        {"Done", [](WelcomeWindow& window) { child<QPushButton>(window, "doneButton").click(); }},
+        {"Return",
+         [](WelcomeWindow& window) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QApplication::sendEvent(&window, &press);
+         }},
+        {"close", [](WelcomeWindow& window) { window.close(); }},
+    };
+    for (const auto& [how, end] : swayEndings) {
+        SCOPED_TRACE(how);
+        WelcomeWindow window;
+        window.setPalette(light.palette());
+        std::vector<std::optional<Hotkey>> reports;
+        window.present(nullptr, [&](std::optional<Hotkey> hotkey) { reports.push_back(hotkey); });
+        auto& field = child<ShortcutField>(window, "shortcutField");
+
+        field.keyDown(KeyEvent{49, flag::control | flag::option, " "});
+        EXPECT_TRUE(reports.empty()) << "the line comes first";
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(child<QWidget>(window, "preview").isVisible());
+        EXPECT_FALSE(child<QWidget>(window, "skipButton").isVisible());
+        EXPECT_EQ(child<QLabel>(window, "bindingInstruction").text(),
+                  "Sway runs global shortcuts itself: add this line to your sway configuration, "
+                  "then reload it.");
+        EXPECT_EQ(child<QLineEdit>(window, "line").text(),
+                  "bindsym Ctrl+Mod1+space exec zembril --toggle 0x1800");
+        auto& copyButton = child<QPushButton>(window, "copyButton");
+        EXPECT_EQ(window.focusWidget(), &copyButton) << "Space copies the line";
+        copyButton.click();
+        EXPECT_EQ(platform.calls.back(),
+                  "write clipboard bindsym Ctrl+Mod1+space exec zembril --toggle 0x1800");
+        EXPECT_EQ(copyButton.text(), "Copied");
+        EXPECT_EQ(frameOf(child<QWidget>(window, "bindingLine")), (Frame{24, 96, 372, 64}));
+        EXPECT_EQ(frameOf(child<QWidget>(window, "doneButton")), (Frame{150, 36, 120, 32}));
+        saveRender(window, "welcome-window-sway-binding");
+
+        // Another shortcut recorded in the same window brings its own line.
+        field.beginRecording();
+        field.keyDown(commandShiftK);
+        EXPECT_EQ(child<QLineEdit>(window, "line").text(),
+                  "bindsym Ctrl+Mod1+space exec zembril --toggle 0x300");
+        EXPECT_EQ(copyButton.text(), "Copy");
+
+        end(window);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0], (Hotkey{40, 0x0300, "Shift+Super+K"}));
+        EXPECT_FALSE(window.isVisible());
+    }
 }
 
 TEST_F(WelcomeWindowTest, PresentingAgainReplacesTheCompletion) {

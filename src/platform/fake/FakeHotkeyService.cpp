@@ -32,6 +32,24 @@ void FakeHotkeyService::unregisterHotkey(std::uint32_t id) {
     calls_.push_back("unregister " + std::to_string(id));
 }
 
+std::optional<CompositorBinding> FakeHotkeyService::compositorBinding(
+    std::uint32_t keyCode, std::uint32_t carbonModifiers) const {
+    if (!binding) {
+        return std::nullopt;
+    }
+    char modifiers[16];
+    std::snprintf(modifiers, sizeof modifiers, "%#x", carbonModifiers);
+    CompositorBinding shown = *binding;
+    for (const auto& [placeholder, value] :
+         {std::pair<std::string, std::string>{"{key}", std::to_string(keyCode)},
+          {"{modifiers}", modifiers}}) {
+        if (const auto at = shown.text.find(placeholder); at != std::string::npos) {
+            shown.text.replace(at, placeholder.size(), value);
+        }
+    }
+    return shown;
+}
+
 bool FakeHotkeyService::press(std::uint32_t id) {
     return handler_ ? handler_(id) : false;
 }

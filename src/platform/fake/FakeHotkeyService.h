@@ -17,6 +17,10 @@ public:
     int registerHotkey(std::uint32_t keyCode, std::uint32_t carbonModifiers,
                        std::uint32_t id) override;
     void unregisterHotkey(std::uint32_t id) override;
+    /// `binding`, with "{key}" and "{modifiers}" in its text replaced by the shortcut's key code
+    /// and mask ("bindsym {key} {modifiers}" reads "bindsym 49 0x1800").
+    std::optional<CompositorBinding> compositorBinding(
+        std::uint32_t keyCode, std::uint32_t carbonModifiers) const override;
 
     /// Delivers a press of the shortcut registered under `id` to the installed handler and
     /// returns its answer; false when no handler is installed.
@@ -24,6 +28,9 @@ public:
 
     /// What registerHotkey answers.
     int registrationStatus = 0;
+    /// The kind of binding the desktop needs and its text; none for a desktop that takes
+    /// registrations.
+    std::optional<CompositorBinding> binding;
 
 private:
     FakeCallLog& calls_;

@@ -74,8 +74,9 @@ std::uint16_t FakeKeyboardLayout::keyCodeOf(std::uint32_t scanCode) const {
     return keyCodeOfXKey(scanCode).value_or(keyCode::unknown);
 }
 
-std::optional<std::string> FakeKeyboardLayout::charactersAtShiftLevel(
-    std::uint32_t scanCode, std::uint32_t nativeModifiers) {
+std::optional<std::string> FakeKeyboardLayout::charactersAtShiftLevel(std::uint32_t scanCode,
+                                                                      std::uint32_t nativeModifiers,
+                                                                      std::uint32_t) {
     const bool shift = (nativeModifiers & shiftState) != 0;
     if (const KeyLevels* key = find(keypadDigits, scanCode)) {
         return (nativeModifiers & numLockState) != 0 ? std::optional<std::string>(key->plain)
@@ -95,7 +96,7 @@ std::optional<std::string> FakeKeyboardLayout::charactersAtShiftLevel(
 
 std::optional<std::string> FakeKeyboardLayout::baseCharacters(std::uint16_t keyCode) {
     const auto scanCode = xKeyOfKeyCode(keyCode);
-    return scanCode ? charactersAtShiftLevel(*scanCode, 0) : std::nullopt;
+    return scanCode ? charactersAtShiftLevel(*scanCode, 0, 0) : std::nullopt;
 }
 
 bool FakeKeyboardLayout::capsLockIsOn(std::uint32_t nativeModifiers) const {

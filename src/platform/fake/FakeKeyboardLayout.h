@@ -25,7 +25,8 @@ public:
 
     std::uint16_t keyCodeOf(std::uint32_t scanCode) const override;
     std::optional<std::string> charactersAtShiftLevel(std::uint32_t scanCode,
-                                                      std::uint32_t nativeModifiers) override;
+                                                      std::uint32_t nativeModifiers,
+                                                      std::uint32_t keysym) override;
     std::optional<std::string> baseCharacters(std::uint16_t keyCode) override;
     bool capsLockIsOn(std::uint32_t nativeModifiers) const override;
 

@@ -3,7 +3,8 @@
 namespace platform {
 
 bool FakeKeystrokePoster::postPaste(PasteKeystroke keystroke) {
-    std::string line = keystroke == PasteKeystroke::controlV ? "post ctrl+v" : "post shift+insert";
+    std::string line =
+        keystroke == PasteKeystroke::controlV ? "post ctrl+v" : "post terminal paste";
     if (!canPost) {
         line += " failed";
     }

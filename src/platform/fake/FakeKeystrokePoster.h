@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Records keystrokes instead of posting them: "post ctrl+v", "post shift+insert", or with
+// Records keystrokes instead of posting them: "post ctrl+v", "post terminal paste", or with
 // " failed" appended while `canPost` is false.
 class FakeKeystrokePoster final : public KeystrokePoster {
 public:

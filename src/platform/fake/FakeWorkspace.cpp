@@ -12,6 +12,10 @@ void FakeWorkspace::showOnAllDesktops(std::uint64_t windowId) {
     calls_.push_back("all desktops " + std::to_string(windowId));
 }
 
+void FakeWorkspace::floatAtPointer(const std::string& title) {
+    calls_.push_back("float at pointer " + title);
+}
+
 void FakeWorkspace::openLink(const std::string& url) {
     calls_.push_back("open " + url);
 }

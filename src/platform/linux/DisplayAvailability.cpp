@@ -8,24 +8,47 @@
 namespace platform {
 namespace {
 
-bool qtUsesX11() {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (chosen == nullptr || chosen[0] == '\0') {
-        return true;
-    }
-    // A list ("wayland;xcb") is tried in order; a platform's options follow a colon.
-    return std::string_view(chosen).starts_with("xcb");
-}
+// What the user's $QT_QPA_PLATFORM held before we chose; none when it was unset.
+std::optional<std::string> userChoice;
+bool chose = false;
 
 }  // namespace
 
-std::optional<std::string> displayProblem() {
-    if (!qtUsesX11()) {
-        return std::nullopt;
+WindowSystem chooseWindowSystem() {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    if (chosen != nullptr && chosen[0] != '\0') {
+        // A list ("wayland;xcb") is tried in order; a platform's options follow a colon.
+        const std::string_view platform(chosen);
+        return platform.starts_with("xcb")       ? WindowSystem::x11
+               : platform.starts_with("wayland") ? WindowSystem::wayland
+                                                 : WindowSystem::other;
     }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool useWayland = wayland != nullptr && wayland[0] != '\0';
+    if (chosen != nullptr) {
+        userChoice = chosen;
+    }
+    chose = true;
+    setenv("QT_QPA_PLATFORM", useWayland ? "wayland;xcb" : "xcb", 1);
+    return useWayland ? WindowSystem::wayland : WindowSystem::x11;
+}
+
+void restoreQtPlatformChoice() {
+    if (!chose) {
+        return;
+    }
+    if (userChoice) {
+        setenv("QT_QPA_PLATFORM", userChoice->c_str(), 1);
+    } else {
+        unsetenv("QT_QPA_PLATFORM");
+    }
+}
+
+std::optional<std::string> displayProblem() {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') {
-        return "no display: DISPLAY is not set, and Zembril needs a graphical X11 session.";
+        return "no display: DISPLAY is not set, and Zembril needs a graphical X11 or Wayland "
+               "session.";
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool reached = xcb_connection_has_error(connection) == 0;

@@ -79,6 +79,13 @@ std::optional<InstancePaths> sessionInstancePaths() {
     if (!folder) {
         return std::nullopt;
     }
+    // A Wayland session's programs see its compositor and, through XWayland, an X display too:
+    // the compositor names the session, by its socket's name whether a program was given it
+    // as a path or (as most are) as a name in the runtime folder.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland != nullptr && *wayland != '\0') {
+        return instancePaths(*folder, std::filesystem::path(wayland).filename().string().c_str());
+    }
     return instancePaths(*folder, std::getenv("DISPLAY"));
 }
 

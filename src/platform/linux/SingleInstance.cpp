@@ -25,8 +25,12 @@ using namespace std::chrono_literals;
 using Request = SingleInstance::Request;
 using Outcome = SingleInstance::Outcome;
 
-// Longer than any request: a peer that sends more without ending its line is not one of ours.
-constexpr std::size_t maximumRequestSize = 16;
+// Activation tokens are short (sway's and KWin's hold a few dozen characters); a longer one
+// is not one.
+constexpr std::size_t maximumTokenSize = 255;
+// Longer than any request with its token: a peer that sends more without ending its line is not
+// one of ours.
+constexpr std::size_t maximumRequestSize = 16 + maximumTokenSize;
 constexpr auto retryInterval = 20ms;
 // An instance that holds the lock may be a moment away from listening.
 constexpr auto handOverTimeout = 1s;
@@ -56,7 +60,9 @@ SingleInstance::~SingleInstance() {
     lockFile_.reset();
 }
 
-std::string_view SingleInstance::lineFor(Request request) {
+namespace {
+
+std::string_view wordFor(Request request) {
     switch (request) {
         case Request::open:
             return "open";
@@ -70,11 +76,33 @@ std::string_view SingleInstance::lineFor(Request request) {
     return "open";
 }
 
-std::optional<Request> SingleInstance::requestFrom(std::string_view line) {
+bool isToken(std::string_view token) {
+    return !token.empty() && token.size() <= maximumTokenSize &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+}  // namespace
+
+std::string SingleInstance::lineFor(const Message& message) {
+    std::string line(wordFor(message.request));
+    if (isToken(message.activationToken)) {
+        line += ' ' + message.activationToken;
+    }
+    return line;
+}
+
+std::optional<SingleInstance::Message> SingleInstance::messageFrom(std::string_view line) {
+    const auto space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    const std::string_view token =
+        space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    if (space != std::string_view::npos && !isToken(token)) {
+        return std::nullopt;
+    }
     for (const Request request :
          {Request::open, Request::toggle, Request::settings, Request::quit}) {
-        if (line == lineFor(request)) {
-            return request;
+        if (word == wordFor(request)) {
+            return Message{.request = request, .activationToken = std::string(token)};
         }
     }
     return std::nullopt;
@@ -167,11 +195,11 @@ void SingleInstance::acceptConnections() {
                 return;
             }
             const auto line = reader->line();
-            const std::optional<Request> request = line ? requestFrom(*line) : std::nullopt;
+            const std::optional<Message> message = line ? messageFrom(*line) : std::nullopt;
             connection->abort();
             connection->deleteLater();
-            if (request && onRequest) {
-                onRequest(*request);
+            if (message && onRequest) {
+                onRequest(*message);
             }
         });
     }
@@ -179,7 +207,8 @@ void SingleInstance::acceptConnections() {
 
 Outcome SingleInstance::handOver(Request request) const {
     const auto deadline = Clock::now() + handOverTimeout;
-    const std::string_view line = lineFor(request);
+    const std::string line =
+        lineFor(Message{.request = request, .activationToken = activationToken});
     for (;;) {
         QLocalSocket socket;
         socket.connectToServer(socketName(*paths_));

@@ -23,6 +23,11 @@ public:
     int registerHotkey(std::uint32_t keyCode, std::uint32_t carbonModifiers,
                        std::uint32_t id) override;
     void unregisterHotkey(std::uint32_t id) override;
+    /// None: the grab is the whole registration.
+    std::optional<CompositorBinding> compositorBinding(std::uint32_t,
+                                                       std::uint32_t) const override {
+        return std::nullopt;
+    }
 
 private:
     struct Registration {

@@ -176,8 +176,10 @@ std::uint16_t X11KeyboardLayout::keyCodeOf(std::uint32_t scanCode) const {
     return keyCodeOfXKey(scanCode).value_or(keyCode::unknown);
 }
 
-std::optional<std::string> X11KeyboardLayout::charactersAtShiftLevel(
-    std::uint32_t scanCode, std::uint32_t nativeModifiers) {
+// X's key state carries the layout group, so the keysym adds nothing.
+std::optional<std::string> X11KeyboardLayout::charactersAtShiftLevel(std::uint32_t scanCode,
+                                                                     std::uint32_t nativeModifiers,
+                                                                     std::uint32_t) {
     Keymap* keymap = loadedKeymap();
     return keymap != nullptr ? keymap->characters(scanCode, nativeModifiers) : std::nullopt;
 }

@@ -1,17 +1,10 @@
 #include "platform/linux/X11Workspace.h"
 
-// Qt before Xlib, whose macros (None, Bool, Status) break Qt's headers.
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QProcess>
-#include <QString>
-#include <QUrl>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/linux/DesktopActions.h"
 #include "platform/linux/QtX11Connection.h"
 
 #include <X11/Xatom.h>
@@ -179,22 +172,15 @@ void X11Workspace::showOnAllDesktops(std::uint64_t windowId) {
 }
 
 void X11Workspace::openLink(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    openLinkWithDesktop(url);
 }
 
 void X11Workspace::launchNewInstance(std::function<void()> completion) {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        QProcess::startDetached(QString::fromStdString(executable.string()), {});
-    }
-    if (completion) {
-        completion();
-    }
+    launchAnotherInstance(completion);
 }
 
 void X11Workspace::terminate() {
-    QCoreApplication::quit();
+    quitThisProgram();
 }
 
 bool X11Workspace::hasEwmhWindowManager() const {

@@ -17,6 +17,8 @@ public:
     std::optional<TargetWindow> frontmostWindow() const override;
     void activate(const TargetWindow& window) override;
     void showOnAllDesktops(std::uint64_t windowId) override;
+    /// Nothing: the picker places itself.
+    void floatAtPointer(const std::string&) override {}
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
     void terminate() override;

@@ -33,6 +33,7 @@ bool XTestKeystrokePoster::postPaste(PasteKeystroke keystroke) {
         return false;
     }
     refreshKeymap();
+    // Every X terminal pastes the primary selection with Shift+Insert.
     const bool controlV = keystroke == PasteKeystroke::controlV;
     const Keys keys{XKeysymToKeycode(display, controlV ? XK_Control_L : XK_Shift_L),
                     XKeysymToKeycode(display, controlV ? XK_v : XK_Insert)};

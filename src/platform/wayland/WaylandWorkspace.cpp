@@ -1,0 +1,42 @@
+#include "platform/wayland/WaylandWorkspace.h"
+
+#include "platform/linux/DesktopActions.h"
+
+namespace platform {
+
+std::optional<TargetWindow> WaylandWorkspace::frontmostWindow() const {
+    const auto toplevel = toplevels_.activated();
+    if (!toplevel) {
+        return std::nullopt;
+    }
+    return TargetWindow{.windowId = toplevel->id,
+                        .pid = std::nullopt,
+                        .windowClass = toplevel->appId,
+                        .instanceName = {}};
+}
+
+void WaylandWorkspace::activate(const TargetWindow& window) {
+    toplevels_.activate(window.windowId);
+}
+
+void WaylandWorkspace::showOnAllDesktops(std::uint64_t) {}
+
+void WaylandWorkspace::floatAtPointer(const std::string& title) {
+    if (placement_ != nullptr) {
+        placement_->floatAtPointer(title);
+    }
+}
+
+void WaylandWorkspace::openLink(const std::string& url) {
+    openLinkWithDesktop(url);
+}
+
+void WaylandWorkspace::launchNewInstance(std::function<void()> completion) {
+    launchAnotherInstance(completion);
+}
+
+void WaylandWorkspace::terminate() {
+    quitThisProgram();
+}
+
+}  // namespace platform

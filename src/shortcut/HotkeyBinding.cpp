@@ -1,0 +1,34 @@
+#include "shortcut/HotkeyBinding.h"
+
+#include "platform/KeyEvent.h"
+#include "platform/Platform.h"
+
+std::optional<HotkeyBinding> HotkeyBinding::forHotkey(const Hotkey& hotkey) {
+    const auto binding =
+        platform::hotkeys().compositorBinding(hotkey.keyCode, hotkey.carbonModifiers);
+    if (!binding) {
+        return std::nullopt;
+    }
+    const QString text = QString::fromStdString(binding->text);
+    switch (binding->kind) {
+        case platform::CompositorBinding::Kind::swayConfigLine:
+            return HotkeyBinding{text,
+                                 tr("Sway runs global shortcuts itself: add this line to your "
+                                    "sway configuration, then reload it."),
+                                 tr("Copy Shortcut Line for Sway")};
+        case platform::CompositorBinding::Kind::command:
+            break;
+    }
+    return HotkeyBinding{text,
+                         tr("This desktop runs global shortcuts itself: in its keyboard "
+                            "settings, make %1 run this command.")
+                             .arg(QString::fromStdString(hotkey.name)),
+                         tr("Copy Shortcut Command")};
+}
+
+bool HotkeyBinding::isNeeded() {
+    // Any shortcut tells: the desktop binds every one or none.
+    return platform::hotkeys()
+        .compositorBinding(platform::keyCode::space, platform::carbonModifier::control)
+        .has_value();
+}
