@@ -201,10 +201,12 @@ void PickerPanel::refreshColors() {
 }
 
 void PickerPanel::showAndTakeKeyboard() {
+    platform::workspace().leaveFullscreenForPanel();
     keepOnAllDesktops(*this);
     bringToFront(*this);
 }
 
 void PickerPanel::hideWindow() {
     hide();
+    platform::workspace().restoreFullscreen();
 }

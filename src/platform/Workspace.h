@@ -39,6 +39,12 @@ public:
     /// windows of the current desktop, centred on the pointer, each time it is shown; where the
     /// program places its windows itself (X11) there is nothing to ask.
     virtual void floatAtPointer(const std::string& title) = 0;
+    /// Called before this program's panel opens over the window the user works in. Where the
+    /// desktop shows nothing over a fullscreen window but that window's own dialogs (sway and
+    /// other wlroots compositors), the window leaves fullscreen so the panel shows in front;
+    /// restoreFullscreen gives it back once the panel has closed. Elsewhere nothing.
+    virtual void leaveFullscreenForPanel() = 0;
+    virtual void restoreFullscreen() = 0;
     /// Opens `url` with the user's preferred program for it; the outcome is unknown.
     virtual void openLink(const std::string& url) = 0;
     /// Starts another instance of this program, then calls `completion` on the main thread,

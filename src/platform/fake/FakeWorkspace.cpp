@@ -16,6 +16,14 @@ void FakeWorkspace::floatAtPointer(const std::string& title) {
     calls_.push_back("float at pointer " + title);
 }
 
+void FakeWorkspace::leaveFullscreenForPanel() {
+    calls_.push_back("leave fullscreen");
+}
+
+void FakeWorkspace::restoreFullscreen() {
+    calls_.push_back("restore fullscreen");
+}
+
 void FakeWorkspace::openLink(const std::string& url) {
     calls_.push_back("open " + url);
 }

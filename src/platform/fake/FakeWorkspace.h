@@ -8,8 +8,8 @@
 namespace platform {
 
 // A desktop whose frontmost window the test sets. Requests are logged as "activate 42",
-// "all desktops 42", "float at pointer <title>", "open <url>", "launch new instance" and
-// "terminate"; a launch completes when the test says.
+// "all desktops 42", "float at pointer <title>", "leave fullscreen", "restore fullscreen",
+// "open <url>", "launch new instance" and "terminate"; a launch completes when the test says.
 class FakeWorkspace final : public Workspace {
 public:
     explicit FakeWorkspace(FakeCallLog& calls) : calls_(calls) {}
@@ -18,6 +18,8 @@ public:
     void activate(const TargetWindow& window) override;
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
+    void leaveFullscreenForPanel() override;
+    void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
     void terminate() override;

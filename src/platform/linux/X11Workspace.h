@@ -19,6 +19,9 @@ public:
     void showOnAllDesktops(std::uint64_t windowId) override;
     /// Nothing: the picker places itself.
     void floatAtPointer(const std::string&) override {}
+    /// Nothing: window managers raise the panel, which keeps above, over a fullscreen window.
+    void leaveFullscreenForPanel() override {}
+    void restoreFullscreen() override {}
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
     void terminate() override;

@@ -38,11 +38,14 @@ void outputLeave(void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) {}
 
 void state(void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
     bool activated = false;
+    bool fullscreen = false;
     const auto* values = static_cast<const std::uint32_t*>(states->data);
     for (std::size_t i = 0; i < states->size / sizeof(std::uint32_t); ++i) {
         activated = activated || values[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED;
+        fullscreen = fullscreen || values[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_FULLSCREEN;
     }
     entryOf(data).pending.activated = activated;
+    entryOf(data).pending.fullscreen = fullscreen;
 }
 
 void done(void* data, zwlr_foreign_toplevel_handle_v1*) {
@@ -89,6 +92,27 @@ void ForeignToplevels::activate(std::uint64_t id) {
             return;
         }
     }
+}
+
+bool ForeignToplevels::setFullscreen(std::uint64_t id, bool fullscreen) {
+    for (const auto& entry : entries_) {
+        zwlr_foreign_toplevel_handle_v1* handle = entry->current.handle;
+        if (entry->current.id != id ||
+            zwlr_foreign_toplevel_handle_v1_get_version(handle) <
+                ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_SET_FULLSCREEN_SINCE_VERSION) {
+            continue;
+        }
+        if (fullscreen) {
+            zwlr_foreign_toplevel_handle_v1_set_fullscreen(handle, nullptr);
+        } else {
+            zwlr_foreign_toplevel_handle_v1_unset_fullscreen(handle);
+        }
+        // Our windows open on Qt's own connection: the compositor must have handled this
+        // request before it maps the panel, or it opens the panel under the fullscreen window.
+        connection_.roundtrip();
+        return true;
+    }
+    return false;
 }
 
 void ForeignToplevels::announceToplevel(void* data, zwlr_foreign_toplevel_manager_v1*,

@@ -13,8 +13,8 @@ struct zwlr_foreign_toplevel_handle_v1;
 namespace platform {
 
 // Every toplevel window on the desktop as the compositor lists them for task bars
-// (wlr-foreign-toplevel-management): which one has the keyboard, and its app id. Without the
-// protocol the list stays empty.
+// (wlr-foreign-toplevel-management): which one has the keyboard, its app id, whether it is
+// fullscreen. Without the protocol the list stays empty.
 class ForeignToplevels {
 public:
     // One window as the compositor last described it.
@@ -24,6 +24,7 @@ public:
         std::string appId;
         std::string title;
         bool activated = false;
+        bool fullscreen = false;
         zwlr_foreign_toplevel_handle_v1* handle = nullptr;
     };
 
@@ -36,6 +37,10 @@ public:
     std::optional<Toplevel> activated() const;
     /// Asks the compositor to activate the window `id` on our seat; nothing when it has gone.
     void activate(std::uint64_t id);
+    /// Asks the compositor to put the window `id` into fullscreen or take it out, and waits
+    /// until the compositor has done so. False when the window has gone or the compositor's
+    /// list is too old to ask.
+    bool setFullscreen(std::uint64_t id, bool fullscreen);
 
     /// A window's events as they arrive; the listeners' own business.
     struct Entry;

@@ -27,6 +27,20 @@ void WaylandWorkspace::floatAtPointer(const std::string& title) {
     }
 }
 
+void WaylandWorkspace::leaveFullscreenForPanel() {
+    const auto toplevel = toplevels_.activated();
+    if (toplevel && toplevel->fullscreen && toplevels_.setFullscreen(toplevel->id, false)) {
+        leftFullscreen_ = toplevel->id;
+    }
+}
+
+void WaylandWorkspace::restoreFullscreen() {
+    if (leftFullscreen_) {
+        toplevels_.setFullscreen(*leftFullscreen_, true);
+        leftFullscreen_.reset();
+    }
+}
+
 void WaylandWorkspace::openLink(const std::string& url) {
     openLinkWithDesktop(url);
 }

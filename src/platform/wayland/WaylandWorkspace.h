@@ -22,6 +22,8 @@ public:
     /// Nothing: a compositor opens a window where the user is.
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
+    void leaveFullscreenForPanel() override;
+    void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
     void terminate() override;
@@ -29,6 +31,8 @@ public:
 private:
     ForeignToplevels& toplevels_;
     SwayPlacement* placement_;
+    // The window that left fullscreen for the panel, to go back to it.
+    std::optional<std::uint64_t> leftFullscreen_;
 };
 
 }  // namespace platform
