@@ -1,11 +1,13 @@
-// The catalogue file: whatever it holds, loading gives a list of entries or nothing, and the
-// entries it gives can be searched, shown in every skin tone and stepped through.
+// The catalogue file: whatever it holds, loading gives a list of the good entries (the bad ones
+// left out and named) or nothing, and the entries it gives can be searched, shown in every skin
+// tone and stepped through.
 //
 // Input: the bytes of emoji.json.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Check.h"
 #include "GridChecks.h"
@@ -14,8 +16,9 @@
 #include "catalogue/SkinTone.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto entries =
-        EmojiDataStore::decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::vector<std::size_t> skipped;
+    const auto entries = EmojiDataStore::decode(
+        std::string_view(reinterpret_cast<const char*>(data), size), &skipped);
     if (!entries) {
         return 0;
     }

@@ -12,7 +12,8 @@
 //                    4 keypad)
 //            = 5     a click on the cell at section a, item b (each modulo the count)
 //            = 6     a * 10 ms pass
-//            = 7     the picker is shown again (a odd) or hidden
+//            = 7     the picker is shown again (a odd), hidden (a % 4 = 0), or hidden and
+//                    prepared for its next showing, as at start (a % 4 = 2)
 //            = 8     the clipboard holds the next a bytes as text, its owner answering
 //                    b * 4 ms late, or never when b is 255
 #include <QGuiApplication>
@@ -47,7 +48,7 @@ public:
     void setQueryText(const std::string& text, const std::string&) override { queryText = text; }
     void setFooterName(const std::string&) override {}
     void reloadGridAndScrollToTop() override {}
-    void setEmptyStateVisible(bool) override {}
+    void setEmptyState(EmptyState state) override { emptyState = state; }
     void setCellChosen(IndexPath, bool) override {}
     void scrollCellIntoView(IndexPath) override {}
     int rowsInView() const override { return 7; }
@@ -57,6 +58,7 @@ public:
     void hideWindow() override {}
 
     std::string queryText;
+    EmptyState emptyState = EmptyState::none;
 };
 
 bool isWellFormed(std::string_view text) {
@@ -92,6 +94,9 @@ void checkState(const PickerController& picker, const SilentView& view) {
     FUZZ_CHECK(isWellFormed(view.queryText));
     const bool hasCells = !picker.sections().empty();
     FUZZ_CHECK(picker.selectedIndexPath().has_value() == hasCells);
+    // With a catalogue, an empty grid only ever means that nothing matches.
+    FUZZ_CHECK(view.emptyState ==
+               (hasCells ? PickerView::EmptyState::none : PickerView::EmptyState::noResults));
     if (hasCells) {
         FUZZ_CHECK(picker.entryAt(picker.selectedIndexPath()) != nullptr);
     }
@@ -151,6 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 picker.present();
             } else {
                 picker.dismiss();
+                if ((a & 2) != 0) {
+                    picker.prepare();
+                }
             }
         } else {
             const std::string_view text = steps.substr(0, a);

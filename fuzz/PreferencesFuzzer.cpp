@@ -1,7 +1,8 @@
 // The preferences file, which anyone can edit: whatever it holds, every typed read gives a
 // value, and a write keeps what it did not change. A file that is not a preferences object is
 // kept aside byte for byte before it is replaced; the values of one that is survive the write
-// as the typed reads saw them.
+// as the typed reads saw them. The recents read from it are at most the picker's capacity, none
+// twice, and in a writable folder every write is saved.
 //
 // Input: the bytes of preferences.json.
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -23,6 +25,7 @@
 #include "Check.h"
 #include "catalogue/RecentsStore.h"
 #include "catalogue/SkinToneSettings.h"
+#include "catalogue/UnicodeText.h"
 #include "platform/DefaultsValue.h"
 #include "platform/Platform.h"
 #include "platform/linux/FileDefaultsStore.h"
@@ -102,14 +105,20 @@ void readEveryValue(const Values& values) {
     }
 }
 
-// Every read the program makes of its stored keys.
+// Every read the program makes of its stored keys. However the stored recents were edited, the
+// picker gets at most its capacity of them, no two alike.
 void readEveryKey() {
     (void)prefs::shortcut();
     (void)prefs::recentEmoji();
     (void)prefs::skinToneRawValue();
     (void)prefs::pastePermissionRequested();
-    (void)prefs::hasResumePastePermissionSetup();
-    (void)RecentsStore::recent();
+    (void)prefs::resumeAfterInstance();
+    const auto recents = RecentsStore::recent();
+    FUZZ_CHECK(recents.size() <= RecentsStore::capacity);
+    std::set<std::string> distinct;
+    for (const std::string& emoji : recents) {
+        FUZZ_CHECK(distinct.insert(UnicodeText::decomposed(emoji)).second);
+    }
     (void)SkinToneSettings::saved();
 }
 
@@ -142,6 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(path, bytes);
 
     platform::FileDefaultsStore store(path);
+    // The folder is writable and has room: every write must be saved.
+    bool saveFailed = false;
+    store.onSaveFailure = [&saveFailed](platform::DefaultsStore::SaveFailure) {
+        saveFailed = true;
+    };
     platform::Services services;
     services.defaults = &store;
     const platform::Services previous = platform::install(services);
@@ -175,10 +189,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const prefs::StoredShortcut shortcut{49, 0x1800, "Ctrl+Alt+Space"};
     prefs::setShortcut(shortcut);
     FUZZ_CHECK(prefs::shortcut() == shortcut);
-    prefs::setResumePastePermissionSetup(true);
+    const std::string endingInstance = "4242 1234567";
+    prefs::setResumePastePermissionSetup(true, endingInstance);
+    FUZZ_CHECK(prefs::resumeAfterInstance() == endingInstance);
     FUZZ_CHECK(prefs::takeResumePastePermissionSetup() == true);
-    FUZZ_CHECK(!prefs::hasResumePastePermissionSetup());
+    FUZZ_CHECK(!prefs::resumeAfterInstance());
     readEveryKey();
+    FUZZ_CHECK(!saveFailed);
 
     platform::install(previous);
     return 0;

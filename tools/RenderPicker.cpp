@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
     const Translations translations(platform::userLanguages(), services.resources);
     services.defaults.setStringArray(prefs::keys::recentEmoji,
                                      {"😀", "🐱", "👋", "❤️", "🎉", "👍", "🇫🇷"});
-    const std::vector<EmojiEntry> catalogue = EmojiDataStore::load(ZEMBRIL_CATALOGUE_PATH);
+    std::vector<EmojiEntry> catalogue = EmojiDataStore::load(ZEMBRIL_CATALOGUE_PATH);
     PickerPanel panel{[&catalogue]() -> const std::vector<EmojiEntry>& { return catalogue; }};
+    const std::vector<EmojiEntry> shipped = catalogue;
 
     const struct {
         const char* name;
@@ -92,6 +93,11 @@ int main(int argc, char** argv) {
             platform::KeyEvent{platform::keyCode::returnKey, 0, std::nullopt});
         saved = save(panel, folder, "picker-chooser" + suffix) && saved;
         panel.dismiss();
+        catalogue.clear();  // as when the catalogue cannot be read
+        panel.present();
+        saved = save(panel, folder, "picker-no-catalogue" + suffix) && saved;
+        panel.dismiss();
+        catalogue = shipped;
     }
     return saved ? 0 : 1;
 }

@@ -13,7 +13,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/AppDelegate.h"
 #include "app/Translations.h"
 #include "app/WidgetAppWindows.h"
 #include "platform/UserLanguages.h"
@@ -21,6 +23,7 @@
 #include "prefs/PreferenceKeys.h"
 #include "shortcut/HotkeyRecorderPanel.h"
 #include "shortcut/HotkeyRule.h"
+#include "shortcut/HotkeySettings.h"
 #include "windows/ShortcutField.h"
 
 namespace {
@@ -31,11 +34,11 @@ class Renderer {
 public:
     explicit Renderer(const QDir& folder) : folder_(folder) {}
 
-    /// Saves the top-level window named `window` as `name`.png; false when it is not there.
+    /// Saves the shown top-level window named `window` as `name`.png; false when none shows.
     bool save(const char* window, const QString& name) {
         QApplication::processEvents();
-        QWidget* found = topLevel(window);
-        if (found == nullptr || !found->isVisible()) {
+        QWidget* found = shownTopLevel(window);
+        if (found == nullptr) {
             std::fprintf(stderr, "no window %s for %s\n", window, qPrintable(name));
             ok_ = false;
             return false;
@@ -53,6 +56,16 @@ public:
     static QWidget* topLevel(const char* name) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() == QLatin1String(name)) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The one of several windows of that name that shows (two sets of windows make notices).
+    static QWidget* shownTopLevel(const char* name) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(name) && widget->isVisible()) {
                 return widget;
             }
         }
@@ -230,5 +243,30 @@ int main(int argc, char** argv) {
         }
     }
     renderer.save("aboutBox", "about");
+
+    // The controller's notice that nothing can be saved, for each reason it gives.
+    if (QWidget* copyNotice = Renderer::topLevel("notice")) {
+        copyNotice->hide();
+    }
+    {
+        using SaveFailure = platform::DefaultsStore::SaveFailure;
+        HotkeySettings::save(Hotkey{platform::keyCode::space, 0x1800, "Ctrl+Alt+Space"});
+        WidgetAppWindows controllerWindows;
+        AppDelegate delegate(controllerWindows);
+        delegate.finishLaunching();
+        const std::pair<SaveFailure, const char*> failures[] = {
+            {SaveFailure::readOnly, "read-only"},
+            {SaveFailure::diskFull, "disk-full"},
+            {SaveFailure::other, "other"},
+        };
+        for (const auto& [failure, name] : failures) {
+            services.defaults.saveFailure = failure;
+            services.defaults.setInteger(prefs::keys::skinTone, 1);
+            services.queue.runUntilIdle();
+            renderer.save("notice", QStringLiteral("notice-cannot-save-") + name);
+            services.defaults.saveFailure.reset();
+            services.defaults.setInteger(prefs::keys::skinTone, 1);
+        }
+    }
     return renderer.ok() ? 0 : 1;
 }

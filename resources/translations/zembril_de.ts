@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>Klicken, um ein anderes Tastenkürzel zu wählen</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>Der Ordner ist schreibgeschützt; sie bleiben, bis Zembril beendet wird</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>Der Datenträger ist voll; sie bleiben, bis Zembril beendet wird</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Sie bleiben, bis Zembril beendet wird; das Protokoll nennt den Grund</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>Einstellungen und zuletzt verwendete Emojis können nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +268,12 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ Einfügen   Strg+C Kopieren</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>Die Emoji-Liste konnte nicht gelesen werden.
+Eine Neuinstallation von Zembril stellt sie wieder her; das Protokoll nennt den Fehler.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>Pulse para elegir otro atajo</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>La carpeta es de solo lectura: se conservan hasta que Zembril se cierre</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>El disco está lleno: se conservan hasta que Zembril se cierre</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Se conservan hasta que Zembril se cierre; el registro indica el motivo</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>No se puede guardar la configuración ni los emojis recientes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +268,12 @@ buscar, e Intro pega allí el emoji.</translation>
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ Pegar   Ctrl+C Copiar</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>No se pudo leer la lista de emojis.
+Reinstalar Zembril la restaura; el registro de Zembril indica qué falló.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>Cliquez pour choisir un autre raccourci</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>Le dossier est en lecture seule&#xa0;: conservés jusqu’à la fermeture de Zembril</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>Le disque est plein&#xa0;: conservés jusqu’à la fermeture de Zembril</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Conservés jusqu’à la fermeture de Zembril&#xa0;; le journal en donne la raison</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>Impossible d’enregistrer les paramètres et les émojis récents</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -101,7 +117,7 @@ chercher, et Entrée y colle l’émoji.</translation>
     <name>HotkeyBinding</name>
     <message>
         <source>Sway runs global shortcuts itself: add this line to your sway configuration, then reload it.</source>
-        <translation>Sway gère lui-même les raccourcis globaux : ajoutez cette ligne à votre configuration de sway, puis rechargez-la.</translation>
+        <translation>Sway gère lui-même les raccourcis globaux&#x202f;: ajoutez cette ligne à votre configuration de sway, puis rechargez-la.</translation>
     </message>
     <message>
         <source>Copy Shortcut Line for Sway</source>
@@ -109,7 +125,7 @@ chercher, et Entrée y colle l’émoji.</translation>
     </message>
     <message>
         <source>This desktop runs global shortcuts itself: in its keyboard settings, make %1 run this command.</source>
-        <translation>Ce bureau gère lui-même les raccourcis globaux : dans ses réglages du clavier, faites lancer cette commande par %1.</translation>
+        <translation>Ce bureau gère lui-même les raccourcis globaux&#x202f;: dans ses réglages du clavier, faites lancer cette commande par %1.</translation>
     </message>
     <message>
         <source>Copy Shortcut Command</source>
@@ -253,6 +269,12 @@ chercher, et Entrée y colle l’émoji.</translation>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ Coller   Ctrl+C Copier</translation>
     </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>La liste des émojis n’a pas pu être lue.
+Réinstaller Zembril la rétablit&#xa0;; le journal de Zembril indique ce qui s’est mal passé.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>
@@ -301,7 +323,7 @@ chercher, et Entrée y colle l’émoji.</translation>
     </message>
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
-        <translation>Choisissez-en un avec « Définir un raccourci… » dans le menu de Zembril de la zone de notification.</translation>
+        <translation>Choisissez-en un avec «&#xa0;Définir un raccourci…&#xa0;» dans le menu de Zembril de la zone de notification.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>Fare clic per scegliere un’altra scorciatoia</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>La cartella è di sola lettura: conservate fino alla chiusura di Zembril</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>Il disco è pieno: conservate fino alla chiusura di Zembril</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Conservate fino alla chiusura di Zembril; il registro ne indica il motivo</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>Impossibile salvare le impostazioni e le emoji recenti</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +268,12 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ Incolla   Ctrl+C Copia</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>Impossibile leggere l&apos;elenco delle emoji.
+Reinstallare Zembril lo ripristina; il registro di Zembril indica cosa non ha funzionato.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>クリックして別のショートカットを選択</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>フォルダーが読み取り専用です。Zembril を終了するまで保持されます</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>ディスクがいっぱいです。Zembril を終了するまで保持されます</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Zembril を終了するまで保持されます。理由はログに記録されています</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>設定と最近使った絵文字を保存できません</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +268,12 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ 貼り付け   Ctrl+C コピー</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>絵文字の一覧を読み込めませんでした。
+Zembril を再インストールすると元に戻ります。原因は Zembril のログに記録されています。</translation>
     </message>
 </context>
 <context>

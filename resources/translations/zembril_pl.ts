@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>Kliknij, aby wybrać inny skrót</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>Folder jest tylko do odczytu: zachowane do zamknięcia Zembril</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>Dysk jest pełny: zachowane do zamknięcia Zembril</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Zachowane do zamknięcia Zembril; przyczynę podaje dziennik</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>Nie można zapisać ustawień ani ostatnio używanych emoji</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +268,12 @@ a Enter wklei tam emoji.</translation>
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ Wklej   Ctrl+C Kopiuj</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>Nie udało się odczytać listy emoji.
+Ponowna instalacja Zembril ją przywróci; dziennik Zembril podaje, co poszło nie tak.</translation>
     </message>
 </context>
 <context>

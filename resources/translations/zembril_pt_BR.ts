@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>Clique para escolher outro atalho</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>A pasta é somente leitura: mantidos até o Zembril fechar</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>O disco está cheio: mantidos até o Zembril fechar</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Mantidos até o Zembril fechar; o registro diz o motivo</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>Não é possível salvar as configurações e os emojis recentes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +268,12 @@ buscar, e Enter cola o emoji ali.</translation>
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ Colar   Ctrl+C Copiar</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>Não foi possível ler a lista de emojis.
+Reinstalar o Zembril a restaura; o registro do Zembril diz o que deu errado.</translation>
     </message>
 </context>
 <context>

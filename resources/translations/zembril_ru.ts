@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>Нажмите, чтобы выбрать другую комбинацию</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>Папка доступна только для чтения: хранятся в памяти до выхода из Zembril</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>Диск заполнен: хранятся в памяти до выхода из Zembril</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>Хранятся в памяти до выхода из Zembril; причина указана в журнале</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>Не удаётся сохранить параметры и недавние эмодзи</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +268,12 @@ pastes the emoji there.</source>
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ Вставить   Ctrl+C Копировать</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>Не удалось прочитать список эмодзи.
+Переустановка Zembril восстановит его; причина указана в журнале Zembril.</translation>
     </message>
 </context>
 <context>

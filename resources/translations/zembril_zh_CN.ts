@@ -19,6 +19,22 @@
         <source>Click to choose another shortcut</source>
         <translation>点击以选择其他快捷键</translation>
     </message>
+    <message>
+        <source>The folder is read-only: kept until Zembril quits</source>
+        <translation>文件夹为只读：在 Zembril 退出前保留</translation>
+    </message>
+    <message>
+        <source>The disk is full: kept until Zembril quits</source>
+        <translation>磁盘已满：在 Zembril 退出前保留</translation>
+    </message>
+    <message>
+        <source>Kept until Zembril quits; the log says why</source>
+        <translation>在 Zembril 退出前保留；原因见日志</translation>
+    </message>
+    <message>
+        <source>Settings and recent emoji can&apos;t be saved</source>
+        <translation>无法保存设置和最近使用的表情符号</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +268,12 @@ pastes the emoji there.</source>
     <message>
         <source>↩ Paste   Ctrl+C Copy</source>
         <translation>↩ 粘贴   Ctrl+C 复制</translation>
+    </message>
+    <message>
+        <source>The list of emoji could not be read.
+Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</source>
+        <translation>无法读取表情符号列表。
+重新安装 Zembril 即可恢复；Zembril 的日志说明了出错原因。</translation>
     </message>
 </context>
 <context>

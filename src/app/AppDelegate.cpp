@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <utility>
 
 #include "app/AppWindows.h"
 #include "app/TimingLog.h"
@@ -25,6 +26,7 @@ constexpr auto copyNoticeDuration = 5s;
 // Longer than the copy notice: the user has to act on it, and may be looking elsewhere while
 // the program starts.
 constexpr auto refusedShortcutNoticeDuration = 8s;
+constexpr auto saveFailureNoticeDuration = 8s;
 
 // The copy notice's title, naming the keys that paste in `target`: terminals take Ctrl+V as a
 // character of their own and paste with Ctrl+Shift+V.
@@ -37,13 +39,41 @@ std::string copyNoticeTitle(const std::string& emoji,
     return title.arg(QString::fromStdString(emoji)).toStdString();
 }
 
+std::string saveFailureDetail(platform::DefaultsStore::SaveFailure failure) {
+    using SaveFailure = platform::DefaultsStore::SaveFailure;
+    switch (failure) {
+        case SaveFailure::readOnly:
+            return QCoreApplication::translate("AppDelegate",
+                                               "The folder is read-only: kept until Zembril quits")
+                .toStdString();
+        case SaveFailure::diskFull:
+            return QCoreApplication::translate("AppDelegate",
+                                               "The disk is full: kept until Zembril quits")
+                .toStdString();
+        case SaveFailure::other:
+            break;
+    }
+    return QCoreApplication::translate("AppDelegate", "Kept until Zembril quits; the log says why")
+        .toStdString();
+}
+
 }  // namespace
 
 AppDelegate::AppDelegate(AppWindows& windows) : windows_(windows) {}
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    if (saveFailureNotice_) {
+        saveFailureNotice_->cancel();
+    }
+}
 
 void AppDelegate::finishLaunching() {
+    // The store is the platform's and outlives this controller, which the callback holds weakly.
+    platform::defaults().onSaveFailure =
+        weakly(this, [](AppDelegate& self, platform::DefaultsStore::SaveFailure failure) {
+            self.untoldSaveFailure_ = failure;
+            self.tellSaveFailureAfter(platform::Duration::zero());
+        });
     windows_.makePicker(
         weakly(this, [](AppDelegate& self, const std::string& emoji) { self.handlePaste(emoji); }),
         weakly(this, [](AppDelegate& self, const std::string& emoji) { self.copy(emoji); }));
@@ -69,6 +99,13 @@ void AppDelegate::finishLaunching() {
         presentPermissionWindow(*resume);
     }
     timing::mark("launched");
+    // Once the start is done and its first events handled, not before: the catalogue and the
+    // first grid would otherwise be made while the user waits for the first opening.
+    platform::mainQueue().asyncAfter(platform::Duration::zero(),
+                                     weakly(this, [](AppDelegate& self) {
+                                         self.windows_.preparePicker();
+                                         timing::mark("picker-prepared");
+                                     }));
 }
 
 void AppDelegate::toggle() {
@@ -110,6 +147,11 @@ void AppDelegate::handlePaste(const std::string& emoji) {
             .toStdString(),
         copyNoticeDuration,
         weakly(this, [](AppDelegate& self) { self.presentPermissionWindow(false); }));
+    if (untoldSaveFailure_) {
+        // Recording this pick found that nothing can be saved; the copy notice comes first, as
+        // the user needs it at once.
+        tellSaveFailureAfter(copyNoticeDuration);
+    }
 }
 
 void AppDelegate::copy(const std::string& emoji) {
@@ -159,4 +201,20 @@ bool AppDelegate::takeHotkey(const Hotkey& hotkey) {
     HotkeySettings::save(hotkey);
     windows_.showShortcutInMenu(hotkey.name);
     return true;
+}
+
+void AppDelegate::tellSaveFailureAfter(platform::Duration delay) {
+    if (saveFailureNotice_) {
+        saveFailureNotice_->cancel();
+    }
+    saveFailureNotice_ = platform::WorkItem::make(weakly(this, [](AppDelegate& self) {
+        if (const auto failure = std::exchange(self.untoldSaveFailure_, std::nullopt)) {
+            self.windows_.showNotice(QCoreApplication::translate(
+                                         "AppDelegate", "Settings and recent emoji can't be saved")
+                                         .toStdString(),
+                                     saveFailureDetail(*failure), saveFailureNoticeDuration,
+                                     nullptr);
+        }
+    }));
+    platform::mainQueue().asyncAfter(delay, saveFailureNotice_);
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/DefaultsStore.h"
+#include "platform/MainQueue.h"
 #include "platform/Workspace.h"
 
 class AppWindows;
@@ -55,6 +57,8 @@ private:
     /// Makes a recorded `hotkey` the global shortcut, stored and named in the menu; when another
     /// program holds it, answers false and the old shortcut stays as it was.
     bool takeHotkey(const Hotkey& hotkey);
+    /// Tells the user, once `delay` has passed, that settings and recents cannot be saved.
+    void tellSaveFailureAfter(platform::Duration delay);
 
     void presentFirstRunSetup();
     void finishOnboarding();
@@ -69,4 +73,7 @@ private:
     std::optional<bool> permissionWindowOnboarding_;
     std::unique_ptr<HotkeyMonitor> hotkeyMonitor_;
     std::optional<platform::TargetWindow> capturedTargetWindow_;
+    /// Why the preferences cannot be saved, until the user has been told.
+    std::optional<platform::DefaultsStore::SaveFailure> untoldSaveFailure_;
+    std::shared_ptr<platform::WorkItem> saveFailureNotice_;
 };

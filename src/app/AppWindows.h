@@ -37,6 +37,10 @@ public:
     /// Shows the picker with an empty query and gives it the keyboard.
     virtual void showPicker() = 0;
     virtual void hidePicker() = 0;
+    /// Readies the picker's next showing while the program has nothing else to do: reads the
+    /// catalogue (and logs what is wrong with it) and builds the grid and the native window,
+    /// so that the first opening is as quick as the later ones.
+    virtual void preparePicker() = 0;
 
     /// Puts the program's item in the tray, its menu naming `shortcut` (none: no shortcut yet).
     virtual void makeStatusItem(const std::optional<std::string>& shortcut,

@@ -3,7 +3,9 @@
 #include <QWindow>
 #include <utility>
 
+#include "app/CatalogueLog.h"
 #include "app/WeakCallback.h"
+#include "catalogue/EmojiDataStore.h"
 #include "menubar/NoticePanel.h"
 #include "menubar/StatusItemController.h"
 #include "paste/PastePermissionMonitor.h"
@@ -50,6 +52,13 @@ void WidgetAppWindows::showPicker() {
 
 void WidgetAppWindows::hidePicker() {
     picker_->dismiss();
+}
+
+void WidgetAppWindows::preparePicker() {
+    logCatalogueReport(EmojiDataStore::report());
+    if (picker_ && !picker_->isVisible()) {
+        picker_->prepare();
+    }
 }
 
 void WidgetAppWindows::makeStatusItem(const std::optional<std::string>& shortcut,

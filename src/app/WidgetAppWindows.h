@@ -26,6 +26,7 @@ public:
     bool isPickerVisible() const override;
     void showPicker() override;
     void hidePicker() override;
+    void preparePicker() override;
 
     void makeStatusItem(const std::optional<std::string>& shortcut, MenuActions actions) override;
     void showShortcutInMenu(const std::string& shortcut) override;

@@ -180,6 +180,7 @@ int runTrayUtility(int argc, char** argv, Request request) {
     }
     ZembrilApplication app(argc, argv);
     platform::restoreQtPlatformChoice();
+    platform::releaseDisplayCheck();
     // Qt's platform decides: under Wayland Qt may have fallen back on X11 through XWayland.
     std::optional<platform::WaylandPlatform> wayland;
     std::optional<platform::LinuxPlatform> x11;
@@ -192,10 +193,9 @@ int runTrayUtility(int argc, char** argv, Request request) {
 
     platform::SingleInstance instance;
     instance.activationToken = takeActivationToken();
-    // A restart leaves its resume flag for the new instance, which must then wait for the old
-    // one to finish ending instead of handing over to it.
-    switch (
-        instance.claim(request, prefs::hasResumePastePermissionSetup(), previousInstanceTimeout)) {
+    // A restart leaves its resume flag, naming the instance that ends for it; the new instance
+    // waits for that one to finish ending instead of handing over to it.
+    switch (instance.claim(request, prefs::resumeAfterInstance(), previousInstanceTimeout)) {
         case Outcome::claimed:
             break;
         case Outcome::delivered:

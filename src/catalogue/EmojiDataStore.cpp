@@ -54,44 +54,80 @@ std::optional<EmojiEntry> decodeEntry(const Json& element) {
 
 }  // namespace
 
-std::optional<std::vector<EmojiEntry>> decode(std::string_view json) {
+std::optional<std::vector<EmojiEntry>> decode(std::string_view json,
+                                              std::vector<std::size_t>* skipped) {
     const Json document = Json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (!document.is_array()) {
         return std::nullopt;
     }
     std::vector<EmojiEntry> entries;
     entries.reserve(document.size());
-    for (const Json& element : document) {
-        auto entry = decodeEntry(element);
-        if (!entry) {
-            return std::nullopt;
+    for (std::size_t index = 0; index < document.size(); ++index) {
+        if (auto entry = decodeEntry(document[index])) {
+            entries.push_back(std::move(*entry));
+        } else if (skipped != nullptr) {
+            skipped->push_back(index);
         }
-        entries.push_back(std::move(*entry));
     }
     return entries;
 }
 
-std::vector<EmojiEntry> load(const std::filesystem::path& path) {
+std::vector<EmojiEntry> load(const std::filesystem::path& path, LoadReport* report) {
+    LoadReport found;
+    found.path = path;
     const platform::FileRead contents = platform::readFile(path, std::nullopt, maximumFileSize);
+    std::optional<std::vector<EmojiEntry>> entries;
     if (contents.status != platform::FileRead::Status::read) {
-        return {};
+        found.failure = LoadReport::Failure::unreadable;
+        found.error = contents.error;
+    } else {
+        entries = decode(contents.bytes, &found.skipped);
+        if (!entries) {
+            found.failure = LoadReport::Failure::notACatalogue;
+        }
     }
-    return decode(contents.bytes).value_or(std::vector<EmojiEntry>{});
+    if (report != nullptr) {
+        *report = std::move(found);
+    }
+    return entries ? std::move(*entries) : std::vector<EmojiEntry>{};
 }
 
-const std::vector<EmojiEntry>& Bundled::entries() {
+void Bundled::load() {
     // Threads that race to the first call wait for the one that loads and share its list.
     std::call_once(loaded_, [this] {
         if (const auto path = platform::resources().pathForResource("emoji", "json")) {
-            entries_ = load(*path);
+            entries_ = EmojiDataStore::load(*path, &report_);
+        } else {
+            report_.failure = LoadReport::Failure::notFound;
         }
     });
+}
+
+const std::vector<EmojiEntry>& Bundled::entries() {
+    load();
     return entries_;
 }
 
-const std::vector<EmojiEntry>& entries() {
+const LoadReport& Bundled::report() {
+    load();
+    return report_;
+}
+
+namespace {
+
+Bundled& bundled() {
     static Bundled catalogue;
-    return catalogue.entries();
+    return catalogue;
+}
+
+}  // namespace
+
+const std::vector<EmojiEntry>& entries() {
+    return bundled().entries();
+}
+
+const LoadReport& report() {
+    return bundled().report();
 }
 
 }  // namespace EmojiDataStore

@@ -22,13 +22,28 @@ std::string withoutTrailingSkinTone(std::string_view emoji) {
 }  // namespace
 
 std::vector<std::string> recent() {
-    return prefs::recentEmoji();
+    // The stored list may have been edited by hand: only its first `capacity` distinct entries
+    // count, however long it is.
+    std::vector<std::string> recents;
+    std::vector<std::string> keys;
+    for (std::string& stored : prefs::recentEmoji()) {
+        std::string key = UnicodeText::decomposed(stored);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            continue;
+        }
+        keys.push_back(std::move(key));
+        recents.push_back(std::move(stored));
+        if (recents.size() == capacity) {
+            break;
+        }
+    }
+    return recents;
 }
 
 void record(std::string_view emoji) {
     const std::string picked = withoutTrailingSkinTone(emoji);
     const std::string pickedKey = UnicodeText::decomposed(picked);
-    std::vector<std::string> recents = prefs::recentEmoji();
+    std::vector<std::string> recents = recent();
     std::erase_if(recents, [&](const std::string& stored) {
         return UnicodeText::decomposed(stored) == pickedKey;
     });

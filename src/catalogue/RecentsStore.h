@@ -11,7 +11,8 @@ namespace RecentsStore {
 /// How many recently used emoji are kept.
 inline constexpr std::size_t capacity = 18;
 
-/// The stored list, newest first.
+/// The stored list, newest first: at most `capacity` entries, no two equal (canonically
+/// equivalent), however the stored list was edited.
 std::vector<std::string> recent();
 
 /// Puts `emoji` first in the stored list, without one trailing skin-tone modifier, removing

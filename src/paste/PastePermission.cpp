@@ -81,7 +81,7 @@ void openSettings() {
 }
 
 void relaunch(bool isOnboarding, const std::function<void()>& beforeLaunch) {
-    prefs::setResumePastePermissionSetup(isOnboarding);
+    prefs::setResumePastePermissionSetup(isOnboarding, platform::workspace().instanceName());
     if (beforeLaunch) {
         beforeLaunch();
     }

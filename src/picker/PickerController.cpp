@@ -107,6 +107,14 @@ void PickerController::present() {
     startCaretBlink();
 }
 
+void PickerController::prepare() {
+    query_.clear();
+    updateQueryLabel();
+    pendingToneEntry_.reset();
+    pendingToneAction_ = nullptr;
+    rebuildGrid();
+}
+
 void PickerController::dismiss() {
     forgetClipboardText();
     view_.hideWindow();
@@ -127,7 +135,13 @@ void PickerController::rebuildGrid() {
     }
     selectedIndexPath_ = sections_.empty() ? std::nullopt : std::optional(IndexPath{0, 0});
     view_.reloadGridAndScrollToTop();
-    view_.setEmptyStateVisible(sections_.empty());
+    if (!sections_.empty()) {
+        view_.setEmptyState(PickerView::EmptyState::none);
+    } else {
+        // Without a catalogue no query finds anything: the user has to know why.
+        view_.setEmptyState(catalogue_().empty() ? PickerView::EmptyState::noCatalogue
+                                                 : PickerView::EmptyState::noResults);
+    }
     updateFooterName();
 }
 

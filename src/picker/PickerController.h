@@ -54,6 +54,8 @@ public:
     void present();
     /// Hides the panel and stops the caret; everything else stays until the next present().
     void dismiss();
+    /// Builds the grid for an empty query while the panel is hidden, as present() will show it.
+    void prepare();
     /// The panel lost the keyboard: it hides.
     void windowDeactivated() { dismiss(); }
     /// Handles one key press; false when it is refused typing that the window may handle.

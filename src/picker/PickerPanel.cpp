@@ -1,9 +1,11 @@
 #include "picker/PickerPanel.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/Platform.h"
 #include "ui/EmojiFont.h"
@@ -59,6 +61,15 @@ PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
     place(*emptyStateLabel_, Frame{0, 296, panelWidth, 20});
     emptyStateLabel_->hide();
 
+    noCatalogueLabel_ =
+        makeLabel(tr("The list of emoji could not be read.\nReinstalling Zembril restores it; "
+                     "Zembril's log says what went wrong."),
+                  14, Qt::AlignCenter);
+    noCatalogueLabel_->setObjectName("noCatalogueLabel");
+    noCatalogueLabel_->setWordWrap(true);
+    place(*noCatalogueLabel_, Frame{60, 276, 600, 60});
+    noCatalogueLabel_->hide();
+
     auto* bottomSeparator = new DynamicColorView(SystemColor::separator, std::nullopt, this);
     bottomSeparator->setObjectName("bottomSeparator");
     place(*bottomSeparator, Frame{0, 32, panelWidth, 1});
@@ -73,6 +84,7 @@ PickerPanel::PickerPanel(PickerController::Catalogue catalogue)
     place(*footerHintLabel_, Frame{360, 8, 340, 16});
 
     applyLabelColors();
+    followScreenChanges();
     PickerView& view = *this;
     controller_ = std::make_unique<PickerController>(view, std::move(catalogue));
 }
@@ -91,11 +103,46 @@ QLabel* PickerPanel::makeLabel(const QString& text, int pixelSize, Qt::Alignment
 
 void PickerPanel::applyLabelColors() {
     const QColor secondary = systemColor(SystemColor::secondaryLabel, palette());
-    for (QLabel* label : {queryLabel_, footerNameLabel_, footerHintLabel_, emptyStateLabel_}) {
+    for (QLabel* label :
+         {queryLabel_, footerNameLabel_, footerHintLabel_, emptyStateLabel_, noCatalogueLabel_}) {
         QPalette colors = label->palette();
         colors.setColor(QPalette::WindowText, secondary);
         label->setPalette(colors);
     }
+}
+
+void PickerPanel::followScreenChanges() {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        followChangesOf(screen);
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        followChangesOf(screen);
+        if (isVisible()) {
+            centerOnActiveScreen();
+        }
+    });
+    // A screen unplugged or switched off may take the open panel with it.
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
+        if (isVisible()) {
+            centerOnActiveScreen();
+        }
+    });
+}
+
+void PickerPanel::followChangesOf(QScreen* screen) {
+    // A new resolution, or a panel of the desktop moved, may leave the open panel off the part
+    // of the screen that windows may use.
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+        if (isVisible()) {
+            centerOnActiveScreen();
+        }
+    });
+}
+
+void PickerPanel::prepare() {
+    controller_->prepare();
+    // The native window, made now rather than by the first showing.
+    winId();
 }
 
 void PickerPanel::keyPressEvent(QKeyEvent* event) {
@@ -164,8 +211,9 @@ void PickerPanel::reloadGridAndScrollToTop() {
     collectionView_->reloadData();
 }
 
-void PickerPanel::setEmptyStateVisible(bool visible) {
-    emptyStateLabel_->setVisible(visible);
+void PickerPanel::setEmptyState(EmptyState state) {
+    emptyStateLabel_->setVisible(state == EmptyState::noResults);
+    noCatalogueLabel_->setVisible(state == EmptyState::noCatalogue);
 }
 
 void PickerPanel::setCellChosen(IndexPath indexPath, bool chosen) {
@@ -189,8 +237,10 @@ void PickerPanel::centerOnActiveScreen() {
         return;
     }
     const QRect visible = screen->availableGeometry();
-    move(visible.left() + visible.width() / 2 - panelWidth / 2,
-         visible.top() + visible.height() / 2 - panelHeight / 2 - placementLift);
+    // On a screen too small for it, the query line and the left edge stay in view.
+    move(std::max(visible.left(), visible.left() + visible.width() / 2 - panelWidth / 2),
+         std::max(visible.top(),
+                  visible.top() + visible.height() / 2 - panelHeight / 2 - placementLift));
 }
 
 void PickerPanel::refreshColors() {

@@ -14,7 +14,7 @@
 #include "ui/DynamicColorView.h"
 
 // The floating picker: a frameless panel above other windows with the query line, the grid,
-// the empty-state message and the footer. Its logic is the PickerController it owns. Dragging
+// the empty-state messages and the footer. Its logic is the PickerController it owns. Dragging
 // its background (anywhere but a cell or the scroll bar) moves it.
 class PickerPanel final : public QWidget, private PickerView {
     Q_DECLARE_TR_FUNCTIONS(PickerPanel)
@@ -30,6 +30,10 @@ public:
 
     PickerController& controller() { return *controller_; }
     void present() { controller_->present(); }
+    /// Does ahead of time, while hidden, what the next present() would otherwise do first: the
+    /// grid for an empty query (the catalogue read, the cells in view made) and the native
+    /// window.
+    void prepare();
     void dismiss() { controller_->dismiss(); }
 
 protected:
@@ -43,7 +47,7 @@ private:
     void setQueryText(const std::string& text, const std::string& emoji) override;
     void setFooterName(const std::string& name) override;
     void reloadGridAndScrollToTop() override;
-    void setEmptyStateVisible(bool visible) override;
+    void setEmptyState(EmptyState state) override;
     void setCellChosen(IndexPath indexPath, bool chosen) override;
     void scrollCellIntoView(IndexPath indexPath) override;
     int rowsInView() const override;
@@ -53,6 +57,9 @@ private:
     void hideWindow() override;
 
     QLabel* makeLabel(const QString& text, int pixelSize, Qt::Alignment alignment);
+    /// Keeps the open panel on a screen when the screens change under it.
+    void followScreenChanges();
+    void followChangesOf(QScreen* screen);
     void applyLabelColors();
 
     std::vector<DynamicColorView*> dynamicColorViews_;
@@ -60,6 +67,7 @@ private:
     QLabel* footerNameLabel_ = nullptr;
     QLabel* footerHintLabel_ = nullptr;
     QLabel* emptyStateLabel_ = nullptr;
+    QLabel* noCatalogueLabel_ = nullptr;
     EmojiGridView* collectionView_ = nullptr;
     // Where the pointer holds the panel while the panel follows it itself.
     std::optional<QPoint> dragOffset_;

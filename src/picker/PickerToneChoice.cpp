@@ -38,7 +38,7 @@ void PickerController::presentToneChoice(const EmojiEntry& entry, Delivery actio
     sections_ = {std::move(chooser)};
     selectedIndexPath_ = IndexPath{0, 0};
     view_.reloadGridAndScrollToTop();
-    view_.setEmptyStateVisible(false);
+    view_.setEmptyState(PickerView::EmptyState::none);
     updateFooterName();
     updateQueryLabel();
 }

@@ -7,6 +7,16 @@
 // What the picker's logic asks of the panel that shows it.
 class PickerView {
 public:
+    /// What the panel says where the grid has no emoji.
+    enum class EmptyState {
+        /// Nothing: the grid has emoji.
+        none,
+        /// "No results found": nothing matches the query.
+        noResults,
+        /// The catalogue could not be read, so there are no emoji at all.
+        noCatalogue,
+    };
+
     PickerView() = default;
     PickerView(const PickerView&) = delete;
     PickerView& operator=(const PickerView&) = delete;
@@ -19,8 +29,8 @@ public:
     virtual void setFooterName(const std::string& name) = 0;
     /// Reloads every cell from the controller's sections and scrolls the grid to its top.
     virtual void reloadGridAndScrollToTop() = 0;
-    /// Shows or hides the "No results found" message.
-    virtual void setEmptyStateVisible(bool visible) = 0;
+    /// Shows the message for `state`, hiding the other.
+    virtual void setEmptyState(EmptyState state) = 0;
     /// Marks the cell at `indexPath` chosen or not, if that cell currently exists.
     virtual void setCellChosen(IndexPath indexPath, bool chosen) = 0;
     /// Scrolls the grid by the least amount that shows the whole cell at `indexPath`.

@@ -38,4 +38,13 @@ void DefaultsStore::setStringArray(std::string_view key, const StringArray& valu
     setObject(key, DefaultsValue{value});
 }
 
+bool DefaultsStore::noteSaved(std::optional<SaveFailure> failure) {
+    const bool firstFailure = failure && lastWriteSaved_;
+    lastWriteSaved_ = !failure;
+    if (firstFailure && onSaveFailure) {
+        onSaveFailure(*failure);
+    }
+    return firstFailure;
+}
+
 }  // namespace platform

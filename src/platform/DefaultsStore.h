@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,21 @@
 
 namespace platform {
 
-// The user's stored preferences: a flat map from key to value, read afresh at every use.
+// The user's stored preferences: a flat map from key to value, read afresh at every use. A
+// write that cannot be saved is not lost: its values stay readable for as long as the store
+// lives, and a later write that succeeds saves them too.
 class DefaultsStore {
 public:
+    /// Why a write could not be saved.
+    enum class SaveFailure {
+        /// The folder or the file may not be written (a read-only folder or file system).
+        readOnly,
+        /// No space is left (or the user's quota is used up).
+        diskFull,
+        /// Anything else: a broken link, a lock that cannot be taken, an I/O error.
+        other,
+    };
+
     DefaultsStore() = default;
     DefaultsStore(const DefaultsStore&) = delete;
     DefaultsStore& operator=(const DefaultsStore&) = delete;
@@ -42,6 +55,19 @@ public:
     void setBool(std::string_view key, bool value);
     void setString(std::string_view key, const std::string& value);
     void setStringArray(std::string_view key, const StringArray& value);
+
+    /// Called after a write that could not be saved, once for each run of such writes: again
+    /// only after a write has been saved in between.
+    std::function<void(SaveFailure)> onSaveFailure;
+
+protected:
+    /// Reports how a write ended (nothing: it was saved) to `onSaveFailure` as that promises;
+    /// true when it was the first failure of a run. Call it without holding a lock: the
+    /// callback may read the store.
+    bool noteSaved(std::optional<SaveFailure> failure);
+
+private:
+    bool lastWriteSaved_ = true;
 };
 
 }  // namespace platform

@@ -31,6 +31,7 @@ bool readAll(int fd, off_t maximumSize, std::string& bytes) {
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
         if (bytes.size() > static_cast<std::size_t>(maximumSize)) {
+            errno = EOVERFLOW;  // it grew while it was read
             return false;
         }
     }
@@ -45,10 +46,15 @@ FileRead readFile(const std::filesystem::path& path, const std::optional<FileIde
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.valid()) {
         result.status = errno == ENOENT ? FileRead::Status::missing : FileRead::Status::failed;
+        result.error = errno;
         return result;
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(file.get(), &info) != 0) {
+        result.error = errno;
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
         return result;
     }
     result.identity = identityOf(info);
@@ -59,6 +65,7 @@ FileRead readFile(const std::filesystem::path& path, const std::optional<FileIde
     } else if (readAll(file.get(), maximumSize, result.bytes)) {
         result.status = FileRead::Status::read;
     } else {
+        result.error = errno;
         result.bytes.clear();
     }
     return result;

@@ -28,6 +28,8 @@ struct FileRead {
     FileIdentity identity;
     /// The whole file, for read.
     std::string bytes;
+    /// Why the file could not be read, for failed: an errno value, 0 when it is no regular file.
+    int error = 0;
 };
 
 /// Reads the regular file at `path` whole, unless its identity equals `known` (unchanged) or

@@ -50,6 +50,9 @@ public:
     /// Starts another instance of this program, then calls `completion` on the main thread,
     /// whether or not it started.
     virtual void launchNewInstance(std::function<void()> completion) = 0;
+    /// A name for this running instance of the program that no other process shares, even
+    /// after it has ended, for the instance that replaces it to recognise it by.
+    virtual std::string instanceName() const = 0;
     /// Ends this program once the current event has been handled.
     virtual void terminate() = 0;
 };

@@ -27,5 +27,10 @@ inline constexpr std::string_view pastePermissionRequested = "pastePermissionReq
 // Boolean: after a restart, reopen the permission window, in onboarding mode when true.
 // Absent: no resume. Read once and removed at the next launch.
 inline constexpr std::string_view resumePastePermissionSetup = "resumePastePermissionSetup";
+// string: the instance that stored resumePastePermissionSetup and is ending, by its process id
+// and start time ("4242 1234567"). The next start waits for that instance alone, and only while
+// it still runs the session. Absent (as older builds leave it): the next start waits for none.
+// Written and removed with resumePastePermissionSetup.
+inline constexpr std::string_view resumeAfterInstance = "resumeAfterInstance";
 
 }  // namespace prefs::keys

@@ -78,12 +78,19 @@ void setPastePermissionRequested() {
     platform::defaults().setBool(keys::pastePermissionRequested, true);
 }
 
-void setResumePastePermissionSetup(bool onboarding) {
-    platform::defaults().setBool(keys::resumePastePermissionSetup, onboarding);
+void setResumePastePermissionSetup(bool onboarding, const std::string& endingInstance) {
+    platform::defaults().setObjects({
+        {std::string(keys::resumePastePermissionSetup), onboarding},
+        {std::string(keys::resumeAfterInstance), endingInstance},
+    });
 }
 
-bool hasResumePastePermissionSetup() {
-    return platform::defaults().object(keys::resumePastePermissionSetup).has_value();
+std::optional<std::string> resumeAfterInstance() {
+    auto& store = platform::defaults();
+    if (!store.object(keys::resumePastePermissionSetup)) {
+        return std::nullopt;
+    }
+    return store.string(keys::resumeAfterInstance);
 }
 
 std::optional<bool> takeResumePastePermissionSetup() {
@@ -93,6 +100,7 @@ std::optional<bool> takeResumePastePermissionSetup() {
     }
     const bool onboarding = store.boolean(keys::resumePastePermissionSetup);
     store.removeObject(keys::resumePastePermissionSetup);
+    store.removeObject(keys::resumeAfterInstance);
     return onboarding;
 }
 

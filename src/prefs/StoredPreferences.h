@@ -37,11 +37,14 @@ bool pastePermissionRequested();
 /// The program only ever records that the request was made.
 void setPastePermissionRequested();
 
-/// Stores the mode in which the permission window reopens after a restart.
-void setResumePastePermissionSetup(bool onboarding);
-/// Whether a restart left a mode to resume in, without taking it.
-bool hasResumePastePermissionSetup();
-/// The stored mode, removing it so that it resumes exactly one start; absent when none.
+/// Stores the mode in which the permission window reopens after a restart, with the name of
+/// the instance that is ending for it.
+void setResumePastePermissionSetup(bool onboarding, const std::string& endingInstance);
+/// The instance a restart left a mode to resume after, without taking it; none when no mode is
+/// stored or it names no instance.
+std::optional<std::string> resumeAfterInstance();
+/// The stored mode, removing it and its instance so that it resumes exactly one start; absent
+/// when none.
 std::optional<bool> takeResumePastePermissionSetup();
 
 }  // namespace prefs

@@ -93,7 +93,7 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
             prefs::setShortcut({49, 0x1800, "⌃⌥Space"});
         }
         if (resume) {
-            prefs::setResumePastePermissionSetup(*resume);
+            prefs::setResumePastePermissionSetup(*resume, "1 2");
         }
         launch();
 
@@ -112,9 +112,20 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
         if (permissionOnboarding) {
             EXPECT_EQ(windows.permissionWindow->isOnboarding, *permissionOnboarding);
         }
-        EXPECT_FALSE(prefs::hasResumePastePermissionSetup()) << "the flag resumes one start only";
+        EXPECT_FALSE(prefs::takeResumePastePermissionSetup()) << "the flag resumes one start only";
         EXPECT_THAT(windows.notices, IsEmpty());
     }
+}
+
+TEST_F(AppDelegateTest, PreparesThePickerOnceTheLaunchIsDoneAndNotBefore) {
+    HotkeySettings::save(controlOptionSpace);
+    launch();
+    EXPECT_EQ(windows.pickerPreparations, 0) << "the launch does not wait for it";
+    platform.queue.runUntilIdle();
+    EXPECT_EQ(windows.pickerPreparations, 1);
+    delegate->toggle();
+    platform.queue.runUntilIdle();
+    EXPECT_EQ(windows.pickerPreparations, 1) << "once, after the start";
 }
 
 TEST_F(AppDelegateTest, TogglingCapturesTheFrontWindowOnlyWhenItOpensThePicker) {
@@ -195,6 +206,55 @@ TEST_F(AppDelegateTest, APickWithoutPastingCopiesAndOffersThePermissionWindow) {
     ASSERT_TRUE(windows.permissionWindow.has_value());
     EXPECT_FALSE(windows.permissionWindow->isOnboarding)
         << "opened from the notice, the window is not part of onboarding";
+}
+
+TEST_F(AppDelegateTest, PicksThatCannotBeSavedStillPasteAndTheUserIsToldOnce) {
+    HotkeySettings::save(controlOptionSpace);
+    launch();
+    platform.defaults.saveFailure = platform::DefaultsStore::SaveFailure::diskFull;
+    platform.workspace.frontmost = editor;
+    platform.calls.clear();
+
+    for (const char* emoji : {"🐱", "🐶", "🐭"}) {
+        delegate->toggle();
+        windows.onPaste(emoji);
+        platform.queue.advance(1s);
+    }
+
+    EXPECT_THAT(callsMatching("post"), testing::SizeIs(3)) << "every pick pasted";
+    EXPECT_THAT(prefs::recentEmoji(), ElementsAre("🐭", "🐶", "🐱")) << "kept for the session";
+    ASSERT_EQ(windows.notices.size(), 1U);
+    EXPECT_EQ(windows.notices[0].title, "Settings and recent emoji can't be saved");
+    EXPECT_EQ(windows.notices[0].detail, "The disk is full: kept until Zembril quits");
+    EXPECT_EQ(windows.notices[0].duration, 8s);
+
+    platform.defaults.saveFailure.reset();
+    delegate->toggle();
+    windows.onPaste("🐹");
+    platform.defaults.saveFailure = platform::DefaultsStore::SaveFailure::readOnly;
+    delegate->toggle();
+    windows.onPaste("🐰");
+    platform.queue.advance(1s);
+    ASSERT_EQ(windows.notices.size(), 2U) << "failing again after a save is told again";
+    EXPECT_EQ(windows.notices[1].detail, "The folder is read-only: kept until Zembril quits");
+}
+
+TEST_F(AppDelegateTest, TheCopyNoticeComesBeforeTheNoticeThatNothingCanBeSaved) {
+    setPasting(false);
+    HotkeySettings::save(controlOptionSpace);
+    launch();
+    platform.defaults.saveFailure = platform::DefaultsStore::SaveFailure::other;
+    delegate->toggle();
+
+    windows.onPaste("😀");
+    platform.queue.advance(4s);
+    ASSERT_EQ(windows.notices.size(), 1U);
+    EXPECT_EQ(windows.notices[0].title, "Copied 😀 — paste it with Ctrl+V");
+
+    platform.queue.advance(1s);
+    ASSERT_EQ(windows.notices.size(), 2U);
+    EXPECT_EQ(windows.notices[1].title, "Settings and recent emoji can't be saved");
+    EXPECT_EQ(windows.notices[1].detail, "Kept until Zembril quits; the log says why");
 }
 
 TEST_F(AppDelegateTest, TheCopyNoticeNamesTheKeysThatPasteInTheWindowPickedFor) {
@@ -440,7 +500,7 @@ TEST_F(AppDelegateTest, ClosingAResumedPermissionWindowOpensThePickerOnlyInOnboa
         SCOPED_TRACE(onboarding ? "onboarding" : "normal");
         reset();
         HotkeySettings::save(controlOptionSpace);
-        prefs::setResumePastePermissionSetup(onboarding);
+        prefs::setResumePastePermissionSetup(onboarding, "1 2");
         launch();
         ASSERT_TRUE(windows.permissionWindow);
 
@@ -453,7 +513,7 @@ TEST_F(AppDelegateTest, ClosingAResumedPermissionWindowOpensThePickerOnlyInOnboa
 TEST_F(AppDelegateTest, TheRestartReleasesTheShortcutBeforeStartingTheNewInstance) {
     setPastePermission(platform, PastePermission::State::needsRestart);
     HotkeySettings::save(controlOptionSpace);
-    prefs::setResumePastePermissionSetup(true);
+    prefs::setResumePastePermissionSetup(true, "1 2");
     launch();
     const std::uint32_t id = hotkeyId();
     platform.calls.clear();

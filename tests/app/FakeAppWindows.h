@@ -40,6 +40,7 @@ public:
     bool isPickerVisible() const override { return pickerVisible; }
     void showPicker() override { pickerVisible = true; }
     void hidePicker() override { pickerVisible = false; }
+    void preparePicker() override { ++pickerPreparations; }
 
     void makeStatusItem(const std::optional<std::string>& shortcut, MenuActions actions) override {
         ++statusItemsMade;
@@ -95,6 +96,7 @@ public:
     Pick onPaste;
     Pick onCopy;
     bool pickerVisible = false;
+    int pickerPreparations = 0;
     int statusItemsMade = 0;
     std::optional<std::string> shortcutInMenu;
     MenuActions menu;

@@ -1,5 +1,7 @@
 #include "app/MessageLog.h"
 
+#include "app/CatalogueLog.h"
+
 #include <gtest/gtest.h>
 
 #include <QObject>
@@ -76,6 +78,45 @@ TEST_F(MessageLogTest, AnUnwritableFolderLosesTheLogAndNothingElse) {
     qWarning("still printed");
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("still printed"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(MessageLogTest, SaysWhatWentWrongWithTheCatalogue) {
+    message_log::install(file, message_log::defaultCapacity, false);
+    using Failure = EmojiDataStore::LoadReport::Failure;
+    EmojiDataStore::LoadReport fine;
+    fine.path = "/usr/share/zembril/emoji.json";
+    logCatalogueReport(fine);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing to say";
+
+    auto skipped = fine;
+    for (std::size_t position = 3; position < 40; position += 3) {
+        skipped.skipped.push_back(position);
+    }
+    auto unreadable = fine;
+    unreadable.failure = Failure::unreadable;
+    unreadable.error = ENOENT;
+    auto broken = fine;
+    broken.failure = Failure::notACatalogue;
+    EmojiDataStore::LoadReport missing;
+    missing.failure = Failure::notFound;
+    for (const auto& report : {skipped, unreadable, broken, missing}) {
+        logCatalogueReport(report);
+    }
+
+    const std::string log = test::readBytes(file);
+    for (const char* line :
+         {" warning (zembril.catalogue): The emoji catalogue /usr/share/zembril/emoji.json: left "
+          "out 13 of its entries, which lack a string emoji, name or category, a list of keywords "
+          "or a Boolean supportsSkinTone; their positions, from 0: 3, 6, 9, 12, 15, 18, 21, 24, "
+          "27, 30, …\n",
+          " warning (zembril.catalogue): Cannot read the emoji catalogue "
+          "/usr/share/zembril/emoji.json (No such file or directory): the picker has no emoji\n",
+          " warning (zembril.catalogue): The emoji catalogue /usr/share/zembril/emoji.json is not "
+          "a JSON array of entries: the picker has no emoji\n",
+          " warning (zembril.catalogue): No emoji catalogue (emoji.json) among the program's "
+          "resources: the picker has no emoji\n"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\nin\n" << log;
+    }
 }
 
 }  // namespace

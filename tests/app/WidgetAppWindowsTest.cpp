@@ -12,6 +12,7 @@
 #include "app/WidgetAppWindows.h"
 #include "menubar/ClickableView.h"
 #include "paste/PermissionWindow.h"
+#include "picker/EmojiGridView.h"
 #include "picker/PickerPanel.h"
 #include "platform/KeyEvent.h"
 #include "platform/fake/FakePlatform.h"
@@ -61,6 +62,26 @@ protected:
     platform::FakePlatform platform;
     std::optional<WidgetAppWindows> windows{std::in_place};
 };
+
+TEST_F(WidgetAppWindowsTest, PreparingThePickerBuildsItsGridWithoutShowingIt) {
+    windows->makePicker([](const std::string&) {}, [](const std::string&) {});
+    auto* picker = topLevel<PickerPanel>("picker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->controller().sections().empty()) << "nothing is read before";
+
+    windows->preparePicker();
+
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_GT(picker->controller().sections().size(), 5u) << "every category";
+    EXPECT_NE(picker->windowHandle(), nullptr);
+    EXPECT_EQ(picker->controller().selectedIndexPath(), (IndexPath{0, 0}));
+
+    windows->showPicker();
+    auto& grid = child<EmojiGridView>(*picker, "collectionView");
+    ASSERT_NE(grid.itemAt({0, 0}), nullptr);
+    EXPECT_TRUE(grid.itemAt({0, 0})->view().isVisible()) << "the cells made beforehand show";
+    windows->hidePicker();
+}
 
 TEST_F(WidgetAppWindowsTest, ThePickerShowsHidesAndHandsOnPicks) {
     std::vector<std::string> pasted, copied;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -41,48 +42,63 @@ TEST(EmojiDataStoreDecode, AcceptsAnEmptyArrayAndDuplicateEmoji) {
     EXPECT_EQ(EmojiDataStore::decode(catalogue(std::string(valid) + "," + valid))->size(), 2u);
 }
 
-// One bad element empties the whole catalogue, whatever is wrong with it.
-TEST(EmojiDataStoreDecode, RejectsTheWholeCatalogueForOneBadElement) {
+TEST(EmojiDataStoreDecode, GivesNothingForATextThatIsNoJsonArray) {
     const std::string good(valid);
     const struct {
         const char* why;
         std::string json;
     } cases[] = {
+        {"empty", ""},
         {"not JSON", "[{"},
+        {"truncated", catalogue(good).substr(0, 60)},
         {"trailing garbage", catalogue(good) + "x"},
         {"top-level object", good},
         {"top-level string", R"("emoji")"},
-        {"element not an object", catalogue(good + ", 3")},
-        {"missing supportsSkinTone",
-         catalogue(R"({"emoji": "a", "name": "a", "keywords": [], "category": "c"})")},
-        {"supportsSkinTone as number",
-         catalogue(
-             R"({"emoji": "a", "name": "a", "keywords": [], "category": "c", "supportsSkinTone": 1})")},
-        {"null keywords",
-         catalogue(
-             R"({"emoji": "a", "name": "a", "keywords": null, "category": "c", "supportsSkinTone": true})")},
-        {"keywords as string",
-         catalogue(
-             R"({"emoji": "a", "name": "a", "keywords": "x", "category": "c", "supportsSkinTone": true})")},
-        {"number inside keywords",
-         catalogue(
-             R"({"emoji": "a", "name": "a", "keywords": ["x", 1], "category": "c", "supportsSkinTone": true})")},
-        {"key in other letter case",
-         catalogue(
-             R"({"Emoji": "a", "name": "a", "keywords": [], "category": "c", "supportsSkinTone": true})")},
-        {"null name",
-         catalogue(
-             R"({"emoji": "a", "name": null, "keywords": [], "category": "c", "supportsSkinTone": true})")},
-        {"numeric category",
-         catalogue(
-             R"({"emoji": "a", "name": "a", "keywords": [], "category": 7, "supportsSkinTone": true})")},
         {"invalid UTF-8", catalogue("{\"emoji\": \"\xff\", \"name\": \"a\", \"keywords\": [], "
                                     "\"category\": \"c\", \"supportsSkinTone\": true}")},
-        {"bad element after good ones", catalogue(good + "," + good + R"(, {"emoji": "a"})")},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(EmojiDataStore::decode(c.json)) << c.why;
     }
+}
+
+// A bad element is left out, whatever is wrong with it, and the good ones around it stay.
+TEST(EmojiDataStoreDecode, LeavesOutEachBadElementAndKeepsTheRest) {
+    const std::string good(valid);
+    const struct {
+        const char* why;
+        std::string element;
+    } cases[] = {
+        {"not an object", "3"},
+        {"missing supportsSkinTone",
+         R"({"emoji": "a", "name": "a", "keywords": [], "category": "c"})"},
+        {"supportsSkinTone as number",
+         R"({"emoji": "a", "name": "a", "keywords": [], "category": "c", "supportsSkinTone": 1})"},
+        {"null keywords",
+         R"({"emoji": "a", "name": "a", "keywords": null, "category": "c", "supportsSkinTone": true})"},
+        {"keywords as string",
+         R"({"emoji": "a", "name": "a", "keywords": "x", "category": "c", "supportsSkinTone": true})"},
+        {"number inside keywords",
+         R"({"emoji": "a", "name": "a", "keywords": ["x", 1], "category": "c", "supportsSkinTone": true})"},
+        {"key in other letter case",
+         R"({"Emoji": "a", "name": "a", "keywords": [], "category": "c", "supportsSkinTone": true})"},
+        {"null name",
+         R"({"emoji": "a", "name": null, "keywords": [], "category": "c", "supportsSkinTone": true})"},
+        {"numeric category",
+         R"({"emoji": "a", "name": "a", "keywords": [], "category": 7, "supportsSkinTone": true})"},
+        {"only an emoji", R"({"emoji": "a"})"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::size_t> skipped;
+        const auto entries =
+            EmojiDataStore::decode(catalogue(good + "," + c.element + "," + good), &skipped);
+        ASSERT_TRUE(entries) << c.why;
+        EXPECT_EQ(entries->size(), 2u) << c.why;
+        EXPECT_EQ(skipped, std::vector<std::size_t>{1}) << c.why;
+    }
+    std::vector<std::size_t> skipped;
+    EXPECT_EQ(EmojiDataStore::decode(catalogue("1, [], null, " + good), &skipped)->size(), 1u);
+    EXPECT_EQ(skipped, (std::vector<std::size_t>{0, 1, 2}));
 }
 
 class EmojiDataStoreLoad : public testing::Test {
@@ -104,23 +120,43 @@ protected:
 };
 
 TEST_F(EmojiDataStoreLoad, GivesTheEntriesOfAGoodFile) {
-    EXPECT_EQ(EmojiDataStore::load(write("good.json", catalogue(valid))).size(), 1u);
+    EmojiDataStore::LoadReport report;
+    const auto path = write("good.json", catalogue(std::string(valid) + ", {}"));
+    EXPECT_EQ(EmojiDataStore::load(path, &report).size(), 1u);
+    EXPECT_EQ(report.failure, EmojiDataStore::LoadReport::Failure::none);
+    EXPECT_EQ(report.path, path);
+    EXPECT_EQ(report.skipped, std::vector<std::size_t>{1});
 }
 
-TEST_F(EmojiDataStoreLoad, GivesNothingForAFileThatCannotBeUsed) {
-    EXPECT_TRUE(EmojiDataStore::load(folder_ / "missing.json").empty());
-    EXPECT_TRUE(EmojiDataStore::load(folder_).empty()) << "a folder";
-    EXPECT_TRUE(EmojiDataStore::load(write("empty.json", "")).empty());
-    EXPECT_TRUE(EmojiDataStore::load(write("object.json", valid)).empty());
-    const auto unreadable = write("unreadable.json", catalogue(valid));
-    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
-    if (::geteuid() != 0) {  // root reads it anyway
-        EXPECT_TRUE(EmojiDataStore::load(unreadable).empty());
-    }
+TEST_F(EmojiDataStoreLoad, GivesNothingForAFileThatCannotBeUsedAndSaysWhy) {
+    using Failure = EmojiDataStore::LoadReport::Failure;
     // A named pipe without a writer would block a plain open for ever.
     const auto pipe = folder_ / "pipe.json";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_TRUE(EmojiDataStore::load(pipe).empty());
+    const auto unreadable = write("unreadable.json", catalogue(valid));
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    const struct {
+        const char* why;
+        std::filesystem::path path;
+        Failure failure;
+        int error;
+    } cases[] = {
+        {"missing", folder_ / "missing.json", Failure::unreadable, ENOENT},
+        {"a folder", folder_, Failure::unreadable, 0},
+        {"a pipe", pipe, Failure::unreadable, 0},
+        {"empty", write("empty.json", ""), Failure::notACatalogue, 0},
+        {"an object", write("object.json", valid), Failure::notACatalogue, 0},
+        // Root reads it anyway.
+        {"unreadable", unreadable, ::geteuid() == 0 ? Failure::none : Failure::unreadable,
+         ::geteuid() == 0 ? 0 : EACCES},
+    };
+    for (const auto& c : cases) {
+        EmojiDataStore::LoadReport report;
+        const auto entries = EmojiDataStore::load(c.path, &report);
+        EXPECT_EQ(entries.empty(), c.failure != Failure::none) << c.why;
+        EXPECT_EQ(report.failure, c.failure) << c.why;
+        EXPECT_EQ(report.error, c.error) << c.why;
+    }
 }
 
 TEST_F(EmojiDataStoreLoad, TheBundledCatalogueLoadsOnceOnFirstUseFromAnyThreadAndNeverAgain) {
@@ -147,6 +183,7 @@ TEST_F(EmojiDataStoreLoad, AMissingBundledCatalogueIsEmpty) {
     fake.resources.folder = folder_;
     EmojiDataStore::Bundled bundled;
     EXPECT_TRUE(bundled.entries().empty());
+    EXPECT_EQ(bundled.report().failure, EmojiDataStore::LoadReport::Failure::notFound);
 }
 
 }  // namespace

@@ -45,6 +45,22 @@ TEST_F(RecentsStoreTest, KeepsTheNewestEighteen) {
     EXPECT_EQ(stored().size(), 18u) << "a list edited from outside is cut back";
 }
 
+TEST_F(RecentsStoreTest, AListEditedByHandReadsAsEighteenDistinctEntries) {
+    // "é" written precomposed and decomposed is one entry.
+    List edited = {"a", "\u00e9", "a", "e\u0301", "b"};
+    for (int i = 0; i < 10000; ++i) {
+        edited.push_back(std::to_string(i % 50));
+    }
+    store(edited);
+
+    const List expected = {"a", "\u00e9", "b", "0", "1",  "2",  "3",  "4",  "5",
+                           "6", "7",      "8", "9", "10", "11", "12", "13", "14"};
+    EXPECT_EQ(RecentsStore::recent(), expected);
+    RecentsStore::record("b");
+    EXPECT_EQ(stored(), (List{"b", "a", "\u00e9", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                              "10", "11", "12", "13", "14"}));
+}
+
 TEST_F(RecentsStoreTest, RemovesOneTrailingSkinToneModifier) {
     const struct {
         const char* why;

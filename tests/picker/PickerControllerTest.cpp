@@ -20,7 +20,7 @@ public:
     }
     void setFooterName(const std::string& name) override { footerName = name; }
     void reloadGridAndScrollToTop() override { ++reloads; }
-    void setEmptyStateVisible(bool visible) override { emptyStateVisible = visible; }
+    void setEmptyState(EmptyState state) override { emptyState = state; }
     void setCellChosen(IndexPath indexPath, bool chosen) override {
         chosenChanges.push_back({indexPath, chosen});
     }
@@ -35,7 +35,7 @@ public:
     std::string queryEmoji;
     std::string footerName;
     int reloads = 0;
-    bool emptyStateVisible = false;
+    EmptyState emptyState = EmptyState::none;
     std::vector<std::pair<IndexPath, bool>> chosenChanges;
     std::optional<IndexPath> scrolledTo;
     int centerings = 0;
@@ -108,7 +108,7 @@ TEST_F(PickerControllerTest, PresentShowsAFreshGridAndBlinksTheCaretEveryHalfSec
     EXPECT_EQ(view_.colourRefreshes, 1);
     EXPECT_EQ(controller_.selectedIndexPath(), (IndexPath{0, 0}));
     EXPECT_EQ(view_.footerName, "waving hand");
-    EXPECT_FALSE(view_.emptyStateVisible);
+    EXPECT_EQ(view_.emptyState, PickerView::EmptyState::none);
     const std::string expected[] = {"Type to search…|", "Type to search…", "Type to search…|",
                                     "Type to search…"};
     for (const auto& text : expected) {
@@ -169,12 +169,24 @@ TEST_F(PickerControllerTest, EveryQueryChangeRebuildsAndSelectsTheFirstCell) {
     const auto before = controller_.sections().size();
     type("x");
     EXPECT_TRUE(controller_.sections().empty());
-    EXPECT_TRUE(view_.emptyStateVisible);
+    EXPECT_EQ(view_.emptyState, PickerView::EmptyState::noResults);
     EXPECT_EQ(view_.footerName, "");
     key(pressed(key::deleteKey));
     EXPECT_EQ(controller_.sections().size(), before);
     EXPECT_EQ(selectedName(), "waving hand") << "the first cell again, not the one moved to";
-    EXPECT_FALSE(view_.emptyStateVisible);
+    EXPECT_EQ(view_.emptyState, PickerView::EmptyState::none);
+}
+
+TEST_F(PickerControllerTest, WithoutACatalogueThePickerSaysSoWhateverIsTypedOrRemembered) {
+    fake_.defaults.setStringArray(prefs::keys::recentEmoji, {wave});
+    useCatalogue({});
+    controller_.present();
+    EXPECT_TRUE(controller_.sections().empty());
+    EXPECT_EQ(view_.emptyState, PickerView::EmptyState::noCatalogue);
+    type("cat");
+    EXPECT_EQ(view_.emptyState, PickerView::EmptyState::noCatalogue);
+    key(pressed(key::returnKey));
+    EXPECT_TRUE(pasted_.empty());
 }
 
 TEST_F(PickerControllerTest, DeleteRemovesOneWholeCharacter) {

@@ -116,6 +116,23 @@ TEST_F(PickerPanelTest, MakesCellsOnlyForWhatIsInViewAndTheEmptyStateOnlyWithout
     EXPECT_TRUE(footerName.text().isEmpty());
 }
 
+TEST(PickerPanelWithoutCatalogue, SaysTheListOfEmojiCouldNotBeReadInsteadOfNoResults) {
+    platform::FakePlatform fake;
+    fake.defaults.setStringArray(prefs::keys::recentEmoji, {"😀"});
+    const std::vector<EmojiEntry> none;
+    PickerPanel panel{[&none]() -> const std::vector<EmojiEntry>& { return none; }};
+    panel.present();
+    const auto& message = child<QLabel>(panel, "noCatalogueLabel");
+    EXPECT_FALSE(message.isHidden());
+    EXPECT_TRUE(child<QLabel>(panel, "emptyStateLabel").isHidden());
+    EXPECT_EQ(message.text(), QStringLiteral("The list of emoji could not be read.\nReinstalling "
+                                             "Zembril restores it; Zembril's log says what went "
+                                             "wrong."));
+    EXPECT_EQ(frameOf(message), (Frame{60, 276, 600, 60}));
+    panel.grab().save(QStringLiteral("picker-no-catalogue.png"));
+    panel.dismiss();
+}
+
 TEST_F(PickerPanelTest, BordersShowChosenOverHoveredOverNeither) {
     panel_.present();
     auto& grid = child<EmojiGridView>(panel_, "collectionView");

@@ -170,6 +170,99 @@ TEST_F(FileDefaultsStoreTest, AnUnreadableFileReadsAsEmptyAndIsKeptAsideByTheNex
     }
 }
 
+TEST_F(FileDefaultsStoreTest, EachUnreadableFileIsKeptBesideTheEarlierOnes) {
+    putFile("first");
+    writeBytes(folder / "preferences.json.corrupt.3", "someone's own");
+    const char* const later[] = {"second", "third", "fourth"};
+    FileDefaultsStore store(file);
+    store.setInteger("a", 1);
+    for (const char* bytes : later) {
+        writeBytes(file, bytes);
+        store.setInteger("a", 1);
+    }
+
+    EXPECT_EQ(readBytes(corruptFile), "first");
+    EXPECT_EQ(readBytes(folder / "preferences.json.corrupt.2"), "second");
+    EXPECT_EQ(readBytes(folder / "preferences.json.corrupt.3"), "someone's own");
+    EXPECT_EQ(readBytes(folder / "preferences.json.corrupt.4"), "third");
+    EXPECT_EQ(readBytes(folder / "preferences.json.corrupt.5"), "fourth");
+    EXPECT_EQ(fileJson(), nlohmann::json({{"a", 1}}));
+}
+
+// Preferences kept in a repository of dotfiles, linked into the config folder.
+class LinkedFileTest : public FileDefaultsStoreTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(repository / "zembril");
+    }
+
+    const std::filesystem::path repository = temporary.path() / "dotfiles";
+    const std::filesystem::path target = repository / "zembril" / "preferences.json";
+};
+
+TEST_F(LinkedFileTest, AWriteReplacesTheLinkedFileInItsFolderAndKeepsTheLink) {
+    const std::pair<const char*, std::filesystem::path> links[] = {
+        {"absolute", target},
+        {"relative", "../dotfiles/zembril/preferences.json"},
+    };
+    for (const auto& [name, linkText] : links) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(file);
+        writeBytes(target, R"({"kept": "yes"})");
+        std::filesystem::create_symlink(linkText, file);
+
+        FileDefaultsStore store(file);
+        store.setInteger("skinTone", 3);
+
+        ASSERT_TRUE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(std::filesystem::read_symlink(file), linkText);
+        EXPECT_EQ(nlohmann::json::parse(readBytes(target)),
+                  nlohmann::json({{"kept", "yes"}, {"skinTone", 3}}));
+        EXPECT_EQ(folderEntries(repository / "zembril"),
+                  std::vector<std::string>{"preferences.json"});
+        EXPECT_EQ(FileDefaultsStore(file).integer("skinTone"), 3);
+    }
+}
+
+TEST_F(LinkedFileTest, FollowsAChainOfLinksAndCreatesAMissingTarget) {
+    const auto middle = repository / "current.json";
+    std::filesystem::create_symlink("zembril/preferences.json", middle);
+    std::filesystem::create_symlink(middle, file);
+
+    FileDefaultsStore(file).setString("a", "b");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(middle));
+    EXPECT_EQ(nlohmann::json::parse(readBytes(target)), nlohmann::json({{"a", "b"}}));
+}
+
+TEST_F(LinkedFileTest, AnUnreadableLinkedFileIsKeptAsideBesideIt) {
+    writeBytes(target, "garbage");
+    std::filesystem::create_symlink(target, file);
+
+    FileDefaultsStore(file).setInteger("a", 1);
+
+    EXPECT_EQ(readBytes(repository / "zembril" / "preferences.json.corrupt"), "garbage");
+    EXPECT_EQ(nlohmann::json::parse(readBytes(target)), nlohmann::json({{"a", 1}}));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+}
+
+TEST_F(LinkedFileTest, ALoopOfLinksIsNeverReplaced) {
+    std::filesystem::create_symlink("loop-b", folder / "loop-a");
+    std::filesystem::create_symlink("loop-a", folder / "loop-b");
+    std::filesystem::create_symlink("loop-a", file);
+    FileDefaultsStore store(file);
+    std::vector<DefaultsStore::SaveFailure> failures;
+    store.onSaveFailure = [&](DefaultsStore::SaveFailure failure) { failures.push_back(failure); };
+
+    store.setInteger("a", 1);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(store.integer("a"), 1) << "kept in memory";
+    EXPECT_EQ(failures, std::vector{DefaultsStore::SaveFailure::other});
+}
+
 TEST_F(FileDefaultsStoreTest, RemovingAnAbsentKeyLeavesAnUnreadableFileAlone) {
     putFile("garbage");
     FileDefaultsStore store(file);
@@ -248,9 +341,13 @@ TEST_F(FileDefaultsStoreTest, AWriteMakesAnExistingFilePrivate) {
     EXPECT_EQ(permissionsOf(file), 0600);
 }
 
-// Runs `write` and checks that it changed nothing in the folder.
+// A write that cannot be saved changes nothing in the folder, keeps its value for the store
+// that made it, and says why once; the next write that can be saved saves it too.
 class FailedWriteTest : public FileDefaultsStoreTest {
 protected:
+    using SaveFailure = DefaultsStore::SaveFailure;
+
+    // Runs `write` and checks that it changed nothing in the folder.
     void expectFolderUnchangedBy(const std::function<void()>& write) {
         FileDefaultsStore(file).setString("a", "old");
         const auto bytesBefore = readBytes(file);
@@ -263,19 +360,46 @@ protected:
         EXPECT_EQ(FileDefaultsStore(file).string("a"), "old");
     }
 
-    static void writeNewValue(const std::filesystem::path& path) {
-        FileDefaultsStore(path).setString("a", std::string(4096, 'n'));
+    // Two writes that cannot be saved: 0 when the store keeps both and reports `expected`
+    // once, else the number of the check that failed (a child process's exit status).
+    static int writeTwiceUnsaved(FileDefaultsStore& store, SaveFailure expected) {
+        std::vector<SaveFailure> failures;
+        store.onSaveFailure = [&](SaveFailure failure) { failures.push_back(failure); };
+        store.setString("a", newValue);
+        store.setInteger("b", 2);
+        store.onSaveFailure = nullptr;
+        if (store.string("a") != newValue || store.integer("b") != 2) {
+            return 10;
+        }
+        return failures == std::vector{expected} ? 0 : 11;
     }
+
+    // The store of writeTwiceUnsaved saves what it kept with its next write.
+    void expectSavedByTheNextWrite(FileDefaultsStore& store) {
+        store.setInteger("c", 3);
+        const FileDefaultsStore reader(file);
+        EXPECT_EQ(reader.string("a"), newValue);
+        EXPECT_EQ(reader.integer("b"), 2);
+        EXPECT_EQ(reader.integer("c"), 3);
+    }
+
+    static inline const std::string newValue = std::string(4096, 'n');
 };
 
 TEST_F(FailedWriteTest, InAReadOnlyFolder) {
-    expectFolderUnchangedBy([this] {
-        if (::geteuid() != 0) {
+    if (::geteuid() != 0) {
+        std::optional<FileDefaultsStore> store;
+        expectFolderUnchangedBy([&] {
             std::filesystem::permissions(folder, std::filesystem::perms(0500));
-            writeNewValue(file);
-            return;
-        }
-        // Root writes into read-only folders anyway: write as an ordinary user instead.
+            store.emplace(file);
+            EXPECT_EQ(writeTwiceUnsaved(*store, SaveFailure::readOnly), 0);
+        });
+        std::filesystem::permissions(folder, std::filesystem::perms(0700));
+        expectSavedByTheNextWrite(*store);
+        return;
+    }
+    // Root writes into read-only folders anyway: write as an ordinary user instead.
+    expectFolderUnchangedBy([this] {
         constexpr uid_t nobody = 65534;
         std::filesystem::permissions(temporary.path(), std::filesystem::perms(0711));
         for (const auto& path : {folder, file, folder / "preferences.json.lock"}) {
@@ -285,20 +409,21 @@ TEST_F(FailedWriteTest, InAReadOnlyFolder) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const bool dropped = ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
-            if (dropped) {
-                writeNewValue(file);
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                ::_exit(1);
             }
-            ::_exit(dropped ? 0 : 1);
+            FileDefaultsStore store(file);
+            ::_exit(writeTwiceUnsaved(store, SaveFailure::readOnly));
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     });
 }
 
 TEST_F(FailedWriteTest, WhenTheDiskIsFull) {
-    expectFolderUnchangedBy([this] {
+    FileDefaultsStore store(file);
+    expectFolderUnchangedBy([&] {
         // A file size limit makes writes fail the way a full disk does, with root's rights too.
         rlimit previousLimit{};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
@@ -307,11 +432,35 @@ TEST_F(FailedWriteTest, WhenTheDiskIsFull) {
         limit.rlim_cur = 100;
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
 
-        writeNewValue(file);
+        EXPECT_EQ(writeTwiceUnsaved(store, SaveFailure::diskFull), 0);
 
         ::setrlimit(RLIMIT_FSIZE, &previousLimit);
         ::signal(SIGXFSZ, previousHandler);
     });
+    expectSavedByTheNextWrite(store);
+}
+
+TEST_F(FailedWriteTest, EachRunOfFailuresIsReportedOnce) {
+    // A file where the folder should be stops every write.
+    const auto blockFolder = [this] {
+        std::filesystem::remove_all(folder);
+        writeBytes(folder, "in the way");
+    };
+    FileDefaultsStore store(file);
+    int reports = 0;
+    store.onSaveFailure = [&](SaveFailure) { ++reports; };
+
+    blockFolder();
+    store.setInteger("a", 1);
+    store.setInteger("a", 2);
+    EXPECT_EQ(reports, 1);
+    std::filesystem::remove(folder);
+    store.setInteger("a", 3);
+    EXPECT_EQ(reports, 1) << "saved";
+    blockFolder();
+    store.setInteger("a", 4);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(store.integer("a"), 4);
 }
 
 TEST_F(FileDefaultsStoreTest, AWriteRemovesTemporaryFilesThatKilledWritersLeft) {

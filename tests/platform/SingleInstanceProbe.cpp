@@ -3,11 +3,13 @@
 // for each request to open the picker, "ended" when its event loop has ended.
 //
 //   single_instance_probe claim           claims without waiting, then exits
-//   single_instance_probe wait <ms>       claims waiting up to <ms> for an earlier instance
+//   single_instance_probe wait <ms> <pid> claims waiting up to <ms> for the instance of process
+//                                         <pid> to end
 //   single_instance_probe serve <n>       claims; as the instance, ends after <n> requests
 //   single_instance_probe serve-for <ms>  claims; as the instance, ends after <ms>
 //   single_instance_probe relaunch <ms>   claims; as the instance, starts a detached
-//                                         `single_instance_probe wait 5000`, and ends after <ms>
+//                                         `single_instance_probe wait 5000 <its pid>`, and ends
+//                                         after <ms>
 
 #include <unistd.h>
 
@@ -16,9 +18,11 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/linux/ProcessIdentity.h"
 #include "platform/linux/SingleInstance.h"
 
 namespace {
@@ -32,18 +36,19 @@ void report(const char* event) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    if (argc < 2 || (argc != 3 && std::string_view(argv[1]) != "claim")) {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    const int expectedArguments = mode == "claim" ? 2 : mode == "wait" ? 4 : 3;
+    if (argc != expectedArguments) {
         return 2;
     }
-    const std::string_view mode = argv[1];
-    const int number = argc == 3 ? std::stoi(argv[2]) : 0;
+    const int number = argc > 2 ? std::stoi(argv[2]) : 0;
+    const std::optional<std::string> ending =
+        mode == "wait" ? platform::processIdentity(std::stoi(argv[3])) : std::nullopt;
 
     platform::SingleInstance instance;
     using Request = platform::SingleInstance::Request;
-    const bool claimed =
-        (mode == "wait" ? instance.claim(Request::open, true, std::chrono::milliseconds(number))
-                        : instance.claim(Request::open, false, std::chrono::milliseconds(0))) ==
-        platform::SingleInstance::Outcome::claimed;
+    const bool claimed = instance.claim(Request::open, ending, std::chrono::milliseconds(number)) ==
+                         platform::SingleInstance::Outcome::claimed;
     report(claimed ? "instance" : "handed over");
     if (!claimed || mode == "claim" || mode == "wait") {
         return 0;
@@ -60,7 +65,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(number, &application, &QCoreApplication::quit);
     }
     if (mode == "relaunch") {
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {"wait", "5000"});
+        QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                {"wait", "5000", QString::number(::getpid())});
     }
     const int status = QCoreApplication::exec();
     report("ended");

@@ -112,7 +112,7 @@ TEST_F(SingleInstanceProcessTest, AWaitingStartTakesOverFromAnInstanceThatEnds) 
     Probe first(runtime.path(), {"serve-for", "300"});
     ASSERT_EQ(first.nextEvent(), "instance");
 
-    Probe second(runtime.path(), {"wait", "5000"});
+    Probe second(runtime.path(), {"wait", "5000", std::to_string(first.pid())});
     EXPECT_EQ(second.nextEvent(), "instance");
     EXPECT_TRUE(exitedNormally(second.wait()));
 
@@ -125,13 +125,35 @@ TEST_F(SingleInstanceProcessTest, AWaitingStartHandsOverWhenTheInstanceOutlivesT
     ASSERT_EQ(first.nextEvent(), "instance");
 
     const auto start = Clock::now();
-    Probe second(runtime.path(), {"wait", "400"});
+    Probe second(runtime.path(), {"wait", "400", std::to_string(first.pid())});
     EXPECT_EQ(second.nextEvent(), "handed over");
     EXPECT_TRUE(exitedNormally(second.wait()));
     EXPECT_GE(Clock::now() - start, 400ms);
 
     EXPECT_EQ(first.nextEvent(), "open");
     EXPECT_EQ(first.nextEvent(), "ended");
+}
+
+TEST_F(SingleInstanceProcessTest, AStartWaitsForNoInstanceButTheOneItNames) {
+    // What a resume flag left behind may name: an instance that has ended, or a process that
+    // is not the running instance.
+    Probe ended(runtime.path(), {"claim"});
+    ASSERT_EQ(ended.nextEvent(), "instance");
+    ASSERT_TRUE(exitedNormally(ended.wait()));
+    for (const pid_t named : {ended.pid(), ::getpid()}) {
+        SCOPED_TRACE(named);
+        Probe first(runtime.path(), {"serve", "1"});
+        ASSERT_EQ(first.nextEvent(), "instance");
+
+        // Waiting for the running instance, which ends only once it is asked, would outlast
+        // the report limit.
+        Probe second(runtime.path(), {"wait", "60000", std::to_string(named)});
+        EXPECT_EQ(second.nextEvent(), "handed over");
+        EXPECT_TRUE(exitedNormally(second.wait()));
+        EXPECT_EQ(first.nextEvent(), "open");
+        EXPECT_EQ(first.nextEvent(), "ended");
+        EXPECT_TRUE(exitedNormally(first.wait()));
+    }
 }
 
 TEST_F(SingleInstanceProcessTest, AKilledInstanceLeavesNothingInTheWay) {

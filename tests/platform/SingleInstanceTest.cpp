@@ -16,6 +16,7 @@
 
 #include "TemporaryFolder.h"
 #include "platform/FileDescriptor.h"
+#include "platform/linux/ProcessIdentity.h"
 #include "platform/linux/SingleInstance.h"
 #include "support/RunUntil.h"
 
@@ -72,23 +73,23 @@ using Outcome = SingleInstance::Outcome;
 
 TEST_F(SingleInstanceTest, RunsWhenThereIsNoFolderForTheLock) {
     SingleInstance instance{std::nullopt};
-    EXPECT_EQ(instance.claim(Request::open, false, 0ms), Outcome::claimed);
-    EXPECT_EQ(instance.claim(Request::open, true, 0ms), Outcome::claimed);
+    EXPECT_EQ(instance.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
+    EXPECT_EQ(instance.claim(Request::open, thisProcessIdentity(), 0ms), Outcome::claimed);
     EXPECT_EQ(instance.deliver(Request::quit), Outcome::notRunning);
 }
 
 TEST_F(SingleInstanceTest, RunsWhenTheLockFileCannotBeOpened) {
     std::filesystem::create_directory(paths.lockFile);
-    EXPECT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    EXPECT_EQ(first.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
 }
 
 TEST_F(SingleInstanceTest, ALaterClaimHandsItsRequestOverAndTheRunningInstanceActsOnce) {
-    ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    ASSERT_EQ(first.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
     SingleInstance second{paths};
     second.onRequest = [](const SingleInstance::Message&) {
         ADD_FAILURE() << "the instance that handed over was asked";
     };
-    EXPECT_EQ(second.claim(Request::toggle, false, 0ms), Outcome::delivered);
+    EXPECT_EQ(second.claim(Request::toggle, std::nullopt, 0ms), Outcome::delivered);
     ASSERT_TRUE(runUntil([&] { return !requests.empty(); }));
     EXPECT_EQ(requests, std::vector{Request::toggle});
 }
@@ -96,23 +97,24 @@ TEST_F(SingleInstanceTest, ALaterClaimHandsItsRequestOverAndTheRunningInstanceAc
 TEST_F(SingleInstanceTest, DeliveringReachesTheRunningInstanceOrFindsNone) {
     EXPECT_EQ(SingleInstance(paths).deliver(Request::quit), Outcome::notRunning);
     // Finding nothing must not leave the session taken.
-    ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    ASSERT_EQ(first.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
     EXPECT_EQ(SingleInstance(paths).deliver(Request::settings), Outcome::delivered);
     ASSERT_TRUE(runUntil([&] { return !requests.empty(); }));
     EXPECT_EQ(requests, std::vector{Request::settings});
 }
 
 TEST_F(SingleInstanceTest, AWaitingClaimGivesUpOnAnInstanceThatStays) {
-    ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    ASSERT_EQ(first.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(SingleInstance(paths).claim(Request::open, true, 100ms), Outcome::delivered);
+    EXPECT_EQ(SingleInstance(paths).claim(Request::open, thisProcessIdentity(), 100ms),
+              Outcome::delivered);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
     ASSERT_TRUE(runUntil([&] { return !requests.empty(); }));
     EXPECT_EQ(requests, std::vector{Request::open});
 }
 
 TEST_F(SingleInstanceTest, OnlyAWholeRequestLineIsARequest) {
-    ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    ASSERT_EQ(first.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
     const struct {
         std::string bytes;
         std::vector<Request> requests;
@@ -142,10 +144,10 @@ TEST_F(SingleInstanceTest, OnlyAWholeRequestLineIsARequest) {
 }
 
 TEST_F(SingleInstanceTest, PassesTheActivationTokenOnWithTheRequest) {
-    ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    ASSERT_EQ(first.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
     SingleInstance second{paths};
     second.activationToken = "sway/1234_abcd-EF.5";
-    EXPECT_EQ(second.claim(Request::toggle, false, 0ms), Outcome::delivered);
+    EXPECT_EQ(second.claim(Request::toggle, std::nullopt, 0ms), Outcome::delivered);
     ASSERT_TRUE(runUntil([this] { return !requests.empty(); }));
     EXPECT_EQ(tokens, std::vector<std::string>{"sway/1234_abcd-EF.5"});
 
@@ -174,7 +176,7 @@ TEST_F(SingleInstanceTest, PassesTheActivationTokenOnWithTheRequest) {
 
 TEST_F(SingleInstanceTest, ReplacesASocketFileLeftByAnInstanceThatDied) {
     test::writeBytes(paths.socket, "left over");
-    ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    ASSERT_EQ(first.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
     send("open\n");
     EXPECT_EQ(requests, std::vector{Request::open});
 }
@@ -182,10 +184,10 @@ TEST_F(SingleInstanceTest, ReplacesASocketFileLeftByAnInstanceThatDied) {
 TEST_F(SingleInstanceTest, AnEndedInstanceLeavesTheSessionFree) {
     {
         SingleInstance earlier{paths};
-        ASSERT_EQ(earlier.claim(Request::open, false, 0ms), Outcome::claimed);
+        ASSERT_EQ(earlier.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
     }
     EXPECT_FALSE(std::filesystem::exists(paths.socket));
-    ASSERT_EQ(first.claim(Request::open, false, 0ms), Outcome::claimed);
+    ASSERT_EQ(first.claim(Request::open, std::nullopt, 0ms), Outcome::claimed);
     send("open\n");
     EXPECT_EQ(requests, std::vector{Request::open});
 }

@@ -84,11 +84,20 @@ TEST_F(StoredPreferencesTest, PastePermissionRequestedIsFalseUntilRecorded) {
 TEST_F(StoredPreferencesTest, ResumeFlagResumesExactlyOneStart) {
     EXPECT_FALSE(prefs::takeResumePastePermissionSetup());
     for (const bool onboarding : {true, false}) {
-        prefs::setResumePastePermissionSetup(onboarding);
+        prefs::setResumePastePermissionSetup(onboarding, "4242 1000");
+        EXPECT_EQ(prefs::resumeAfterInstance(), "4242 1000");
         EXPECT_EQ(prefs::takeResumePastePermissionSetup(), onboarding);
         EXPECT_FALSE(store_.object(prefs::keys::resumePastePermissionSetup));
+        EXPECT_FALSE(store_.object(prefs::keys::resumeAfterInstance));
         EXPECT_FALSE(prefs::takeResumePastePermissionSetup()) << "the next start resumes nothing";
+        EXPECT_EQ(prefs::resumeAfterInstance(), std::nullopt);
     }
+    // As older builds store it: a mode to resume in, and no instance to wait for.
+    store_.setObject(prefs::keys::resumePastePermissionSetup, true);
+    EXPECT_EQ(prefs::resumeAfterInstance(), std::nullopt);
+    EXPECT_EQ(prefs::takeResumePastePermissionSetup(), true);
+    store_.setObject(prefs::keys::resumeAfterInstance, std::string("4242 1000"));
+    EXPECT_EQ(prefs::resumeAfterInstance(), std::nullopt) << "an instance without a mode";
     store_.setObject(prefs::keys::resumePastePermissionSetup, std::string("YES"));
     EXPECT_EQ(prefs::takeResumePastePermissionSetup(), true);
     store_.setObject(prefs::keys::resumePastePermissionSetup, std::int64_t{0});

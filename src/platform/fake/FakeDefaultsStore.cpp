@@ -13,6 +13,7 @@ std::optional<DefaultsValue> FakeDefaultsStore::object(std::string_view key) con
 void FakeDefaultsStore::setObject(std::string_view key, const DefaultsValue& value) {
     values_.insert_or_assign(std::string(key), value);
     ++writeCount_;
+    noteSaved(saveFailure);
 }
 
 void FakeDefaultsStore::setObjects(
@@ -21,6 +22,7 @@ void FakeDefaultsStore::setObjects(
         values_.insert_or_assign(key, value);
     }
     ++writeCount_;
+    noteSaved(saveFailure);
 }
 
 void FakeDefaultsStore::removeObject(std::string_view key) {
@@ -29,6 +31,7 @@ void FakeDefaultsStore::removeObject(std::string_view key) {
         values_.erase(found);
     }
     ++writeCount_;
+    noteSaved(saveFailure);
 }
 
 }  // namespace platform

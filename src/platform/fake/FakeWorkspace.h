@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Workspace.h"
@@ -22,12 +23,14 @@ public:
     void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
+    std::string instanceName() const override { return name; }
     void terminate() override;
 
     /// Runs the completions of the launches requested so far, oldest first.
     void completeLaunches();
 
     std::optional<TargetWindow> frontmost;
+    std::string name = "4242 1000";
 
 private:
     FakeCallLog& calls_;

@@ -11,6 +11,8 @@ namespace {
 // What the user's $QT_QPA_PLATFORM held before we chose; none when it was unset.
 std::optional<std::string> userChoice;
 bool chose = false;
+// The connection of displayProblem's check, open until releaseDisplayCheck.
+xcb_connection_t* checkConnection = nullptr;
 
 }  // namespace
 
@@ -50,13 +52,20 @@ std::optional<std::string> displayProblem() {
         return "no display: DISPLAY is not set, and Zembril needs a graphical X11 or Wayland "
                "session.";
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!reached) {
+    releaseDisplayCheck();
+    checkConnection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(checkConnection) != 0) {
+        releaseDisplayCheck();
         return "cannot open the X display \"" + std::string(display) + "\".";
     }
     return std::nullopt;
+}
+
+void releaseDisplayCheck() {
+    if (checkConnection != nullptr) {
+        xcb_disconnect(checkConnection);
+        checkConnection = nullptr;
+    }
 }
 
 }  // namespace platform

@@ -20,7 +20,12 @@ void restoreQtPlatformChoice();
 
 /// Why Qt would find no X display to show windows on, in a sentence for the user; none when the
 /// display in $DISPLAY answers. Asked before the application object exists, since Qt ends the
-/// program without a display.
+/// program without a display. The connection it asks through stays open until
+/// releaseDisplayCheck: an X server whose last client leaves resets itself and refuses a client
+/// that comes meanwhile, so on a server with no other client (a fresh Xvfb, `xinit zembril`)
+/// Qt's own connection could fail if this one closed first.
 std::optional<std::string> displayProblem();
+/// Closes the connection displayProblem kept open, once the application object has its own.
+void releaseDisplayCheck();
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/linux/FileDefaultsStore.h"
 
-#include <cstdio>
+#include <QtGlobal>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -31,6 +33,21 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_
     return result;
 }
 
+DefaultsStore::SaveFailure failureFor(int error) {
+    switch (error) {
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return DefaultsStore::SaveFailure::readOnly;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return DefaultsStore::SaveFailure::diskFull;
+        default:
+            return DefaultsStore::SaveFailure::other;
+    }
+}
+
 }  // namespace
 
 FileDefaultsStore::FileDefaultsStore(std::filesystem::path path) : path_(std::move(path)) {}
@@ -42,6 +59,9 @@ std::filesystem::path FileDefaultsStore::defaultPath() {
 std::optional<DefaultsValue> FileDefaultsStore::object(std::string_view key) const {
     try {
         const std::lock_guard lock(cacheMutex_);
+        if (const auto pending = unsaved_.find(key); pending != unsaved_.end()) {
+            return pending->second;
+        }
         refresh();
         const auto found = cachedValues_.find(key);
         if (found == cachedValues_.end()) {
@@ -94,53 +114,82 @@ void FileDefaultsStore::refresh() const {
 }
 
 void FileDefaultsStore::write(const std::vector<Change>& changes) {
+    std::optional<SaveFailure> failure;
+    int error = 0;
     try {
-        const auto folder = path_.parent_path();
-        if (!folder.empty() && !createPrivateFolders(folder)) {
-            return;
-        }
-        const ExclusiveFileLock lock(withSuffix(path_, ".lock"));
-        if (!lock.held()) {
-            return;
-        }
-        const FileRead current = readFile(path_, std::nullopt, maximumFileSize);
-        if (current.status == FileRead::Status::failed) {
-            return;
-        }
-        std::optional<nlohmann::json> preferences;
-        if (current.status == FileRead::Status::read) {
-            preferences = parsePreferences(current.bytes);
-        }
-        const bool unreadable = current.status != FileRead::Status::missing && !preferences;
-        if (!preferences) {
-            preferences = nlohmann::json::object();
-        }
-        bool changed = false;
+        const std::lock_guard lock(cacheMutex_);
         for (const auto& [key, value] : changes) {
-            if (value != nullptr) {
-                (*preferences)[std::string(key)] = jsonValue(*value);
-                changed = true;
-            } else if (preferences->erase(std::string(key)) > 0) {
-                changed = true;
-            }
+            unsaved_.insert_or_assign(std::string(key),
+                                      value != nullptr ? std::optional(*value) : std::nullopt);
         }
-        if (!changed) {
-            return;
+        error = save(unsaved_);
+        if (error == 0) {
+            unsaved_.clear();
+        } else {
+            failure = failureFor(error);
         }
-
-        removeStaleReplacements(path_);
-        ReplacementFile replacement(path_, serializedPreferences(*preferences));
-        if (!replacement.ready()) {
-            return;
-        }
-        const auto asidePath = withSuffix(path_, ".corrupt");
-        if (unreadable && ::rename(path_.c_str(), asidePath.c_str()) != 0) {
-            return;
-        }
-        replacement.commit();
     } catch (...) {
-        // Failures are silent: the file keeps its previous contents.
+        failure = SaveFailure::other;
     }
+    if (noteSaved(failure)) {
+        qWarning("Cannot save the preferences in %s (%s); they are kept until Zembril quits",
+                 path_.c_str(), error != 0 ? std::strerror(error) : "an unexpected error");
+    }
+}
+
+int FileDefaultsStore::save(const Changes& changes) const {
+    const auto folder = path_.parent_path();
+    if (!folder.empty() && !createPrivateFolders(folder)) {
+        return errno;
+    }
+    // Every writer locks beside the path it was given, so all of them agree on the lock
+    // whichever file the link leads to.
+    const ExclusiveFileLock lock(withSuffix(path_, ".lock"));
+    if (!lock.held()) {
+        return lock.error();
+    }
+    const auto target = linkTarget(path_);
+    if (!target) {
+        return errno;
+    }
+    const FileRead current = readFile(*target, std::nullopt, maximumFileSize);
+    if (current.status == FileRead::Status::failed) {
+        // Not a regular file (a folder in its place) when no error is given.
+        return current.error != 0 ? current.error : EISDIR;
+    }
+    std::optional<nlohmann::json> preferences;
+    if (current.status == FileRead::Status::read) {
+        preferences = parsePreferences(current.bytes);
+    }
+    const bool unreadable = current.status != FileRead::Status::missing && !preferences;
+    if (!preferences) {
+        preferences = nlohmann::json::object();
+    }
+    bool changed = false;
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            (*preferences)[key] = jsonValue(*value);
+            changed = true;
+        } else if (preferences->erase(key) > 0) {
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return 0;
+    }
+
+    removeStaleReplacements(*target);
+    ReplacementFile replacement(*target, serializedPreferences(*preferences));
+    if (!replacement.ready()) {
+        return replacement.error();
+    }
+    if (unreadable && !keepAside(*target)) {
+        return errno;
+    }
+    if (!replacement.commit()) {
+        return replacement.error();
+    }
+    return 0;
 }
 
 }  // namespace platform

@@ -52,6 +52,7 @@ bool createPrivateFolders(const std::filesystem::path& folder) {
 ExclusiveFileLock::ExclusiveFileLock(const std::filesystem::path& path)
     : file_(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600)) {
     if (!file_.valid()) {
+        error_ = errno;
         return;
     }
     int result = 0;
@@ -59,6 +60,7 @@ ExclusiveFileLock::ExclusiveFileLock(const std::filesystem::path& path)
         result = ::flock(file_.get(), LOCK_EX);
     } while (result != 0 && errno == EINTR);
     held_ = result == 0;
+    error_ = held_ ? 0 : errno;
 }
 
 ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view bytes)
@@ -67,15 +69,23 @@ ReplacementFile::ReplacementFile(std::filesystem::path target, std::string_view 
         (folderOf(target_) / temporaryPrefix(target_)).string() + std::string(uniqueTemplate);
     FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
     if (!file.valid()) {
+        error_ = errno;
         return;
     }
     const bool written =
         ::fchmod(file.get(), 0600) == 0 && writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    if (!written) {
+        error_ = errno;
+    }
+    // A file system may report a full disk only when the file is closed.
     if (file.close() && written) {
         temporary_ = std::move(name);
-    } else {
-        ::unlink(name.c_str());
+        return;
     }
+    if (written) {
+        error_ = errno;
+    }
+    ::unlink(name.c_str());
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -85,12 +95,61 @@ ReplacementFile::~ReplacementFile() {
 }
 
 bool ReplacementFile::commit() {
-    if (temporary_.empty() || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (temporary_.empty()) {
+        return false;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        error_ = errno;
         return false;
     }
     temporary_.clear();
     flushFolder(folderOf(target_));
     return true;
+}
+
+std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& path) {
+    // As many links as the kernel itself follows in one path.
+    constexpr int maximumLinks = 40;
+    std::filesystem::path current = path;
+    for (int followed = 0; followed <= maximumLinks; ++followed) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(current, error);
+        if (error) {
+            errno = error.value();
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+bool keepAside(const std::filesystem::path& path) {
+    constexpr int maximumKept = 100;
+    for (int number = 1; number <= maximumKept; ++number) {
+        auto aside = path;
+        aside += number == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(number);
+        // A new link never replaces a file that is there already.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            return true;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        // A file system without hard links: the file is moved instead, to a name that is free.
+        // Writers hold the preferences lock, so no other of ours takes the name meanwhile.
+        struct stat info {};
+        if (::lstat(aside.c_str(), &info) == 0) {
+            continue;
+        }
+        return ::rename(path.c_str(), aside.c_str()) == 0;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 void removeStaleReplacements(const std::filesystem::path& target) {

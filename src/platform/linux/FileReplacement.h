@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,13 @@ public:
     explicit ExclusiveFileLock(const std::filesystem::path& path);
 
     bool held() const { return held_; }
+    /// Why the lock is not held: an errno value.
+    int error() const { return error_; }
 
 private:
     FileDescriptor file_;
     bool held_ = false;
+    int error_ = 0;
 };
 
 // New contents for the file at `target`, written with mode 0600 and flushed to a temporary file
@@ -36,13 +40,26 @@ public:
 
     /// Whether the contents are written and flushed.
     bool ready() const { return !temporary_.empty(); }
+    /// Why the contents are not ready, or why the commit failed: an errno value.
+    int error() const { return error_; }
     /// Renames the temporary file over the target and flushes the folder.
     bool commit();
 
 private:
     std::filesystem::path target_;
     std::string temporary_;
+    int error_ = 0;
 };
+
+/// Where a write to `path` lands: the file its chain of symbolic links ends in (a link
+/// relative to its own folder), or `path` itself when it is no link. Nothing, with errno set,
+/// when a link cannot be read or the chain is too long.
+std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& path);
+
+/// Keeps the file at `path` aside, under the first of `<path>.corrupt`, `<path>.corrupt.2`,
+/// `<path>.corrupt.3`, ... that is free, never replacing a file kept earlier. The file stays at
+/// `path` too where the file system has hard links. False, with errno set, when that fails.
+bool keepAside(const std::filesystem::path& path);
 
 /// Removes the temporary files of ReplacementFile that writers of `target` left behind when
 /// they were killed. Call only while holding the lock that every writer of `target` holds while

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QLocalServer>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "platform/linux/LineReader.h"
+#include "platform/linux/ProcessIdentity.h"
 
 namespace platform {
 namespace {
@@ -119,15 +121,18 @@ bool SingleInstance::openLockFile() {
     return lockFile_->valid();
 }
 
-Outcome SingleInstance::claim(Request request, bool waitForPrevious,
+Outcome SingleInstance::claim(Request request, const std::optional<std::string>& endingInstance,
                               std::chrono::milliseconds timeout) {
     if (!openLockFile()) {
         return Outcome::claimed;
     }
     auto attempt = tryLock();
-    if (attempt == LockAttempt::busy && waitForPrevious) {
+    // Only the instance that asked for this start is waited for, and only while it still holds
+    // the session: a resume flag left from another time never holds a start up.
+    if (attempt == LockAttempt::busy && endingInstance) {
         const auto deadline = Clock::now() + timeout;
-        while (attempt == LockAttempt::busy && Clock::now() < deadline) {
+        while (attempt == LockAttempt::busy && holder() == *endingInstance &&
+               Clock::now() < deadline) {
             std::this_thread::sleep_for(
                 std::min<Clock::duration>(retryInterval, deadline - Clock::now()));
             attempt = tryLock();
@@ -135,6 +140,7 @@ Outcome SingleInstance::claim(Request request, bool waitForPrevious,
     }
     switch (attempt) {
         case LockAttempt::taken:
+            writeHolder();
             listen();
             return Outcome::claimed;
         case LockAttempt::busy:
@@ -155,6 +161,21 @@ Outcome SingleInstance::deliver(Request request) {
     // session free for the next start.
     lockFile_.reset();
     return attempt == LockAttempt::busy ? handOver(request) : Outcome::notRunning;
+}
+
+std::string SingleInstance::holder() const {
+    char buffer[64];
+    const ssize_t count = ::pread(lockFile_->get(), buffer, sizeof buffer, 0);
+    return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+}
+
+void SingleInstance::writeHolder() {
+    // Read by a later start, which waits for this instance only when its resume flag names it.
+    const std::string name = thisProcessIdentity();
+    if (::ftruncate(lockFile_->get(), 0) == 0) {
+        [[maybe_unused]] const ssize_t written =
+            ::pwrite(lockFile_->get(), name.data(), name.size(), 0);
+    }
 }
 
 SingleInstance::LockAttempt SingleInstance::tryLock() {

@@ -52,12 +52,13 @@ public:
     explicit SingleInstance(std::optional<InstancePaths> paths);
     ~SingleInstance() override;
 
-    /// Becomes the session's running instance (claimed). When another instance runs: with
-    /// `waitForPrevious`, waits up to `timeout` for it to end and then becomes it; otherwise (or
-    /// when it is still running after the timeout) passes `request` on to it (delivered or
-    /// noAnswer). When the lock cannot be made at all (no writable folder), answers claimed:
-    /// run rather than refuse.
-    Outcome claim(Request request, bool waitForPrevious, std::chrono::milliseconds timeout);
+    /// Becomes the session's running instance (claimed). When another instance runs: if it is
+    /// `endingInstance` (a name from processIdentity), waits up to `timeout` for it to end and
+    /// then becomes it; otherwise (or when it is still running after the timeout) passes
+    /// `request` on to it (delivered or noAnswer). When the lock cannot be made at all (no
+    /// writable folder), answers claimed: run rather than refuse.
+    Outcome claim(Request request, const std::optional<std::string>& endingInstance,
+                  std::chrono::milliseconds timeout);
 
     /// Passes `request` on to the running instance without ever becoming it: delivered,
     /// notRunning or noAnswer.
@@ -80,6 +81,10 @@ private:
 
     bool openLockFile();
     LockAttempt tryLock();
+    /// The name the running instance wrote in the lock file; empty when it wrote none.
+    std::string holder() const;
+    /// Names this process in the lock file it holds.
+    void writeHolder();
     void listen();
     void acceptConnections();
     Outcome handOver(Request request) const;

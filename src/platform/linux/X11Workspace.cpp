@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/linux/DesktopActions.h"
+#include "platform/linux/ProcessIdentity.h"
 #include "platform/linux/QtX11Connection.h"
 
 #include <X11/Xatom.h>
@@ -177,6 +178,10 @@ void X11Workspace::openLink(const std::string& url) {
 
 void X11Workspace::launchNewInstance(std::function<void()> completion) {
     launchAnotherInstance(completion);
+}
+
+std::string X11Workspace::instanceName() const {
+    return thisProcessIdentity();
 }
 
 void X11Workspace::terminate() {

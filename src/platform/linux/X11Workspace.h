@@ -24,6 +24,7 @@ public:
     void restoreFullscreen() override {}
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
+    std::string instanceName() const override;
     void terminate() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/wayland/WaylandWorkspace.h"
 
 #include "platform/linux/DesktopActions.h"
+#include "platform/linux/ProcessIdentity.h"
 
 namespace platform {
 
@@ -47,6 +48,10 @@ void WaylandWorkspace::openLink(const std::string& url) {
 
 void WaylandWorkspace::launchNewInstance(std::function<void()> completion) {
     launchAnotherInstance(completion);
+}
+
+std::string WaylandWorkspace::instanceName() const {
+    return thisProcessIdentity();
 }
 
 void WaylandWorkspace::terminate() {
