@@ -4,26 +4,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "OffscreenApplication.h"
 #include "catalogue/EmojiDataStore.h"
+#include "picker/DrawableEmoji.h"
 #include "picker/PickerPanel.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
 
 namespace {
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "zembril_benchmarks";
-    static char* argv[] = {name, nullptr};
-    static const auto application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-}
 
 const std::vector<EmojiEntry>& catalogue() {
     static const std::vector<EmojiEntry> entries = EmojiDataStore::load(ZEMBRIL_CATALOGUE_PATH);
@@ -48,7 +41,7 @@ void press(PickerPanel& panel, std::uint16_t keyCode, std::optional<std::string>
 }
 
 void BM_PickerKeystroke(benchmark::State& state) {
-    ensureApplication();
+    ensureOffscreenApplication();
     PickerInUse picker;
     picker.panel.present();
     picker.panel.repaint();
@@ -66,7 +59,7 @@ void BM_PickerKeystroke(benchmark::State& state) {
 BENCHMARK(BM_PickerKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_PickerPresent(benchmark::State& state) {
-    ensureApplication();
+    ensureOffscreenApplication();
     PickerInUse picker;
     picker.panel.present();
     picker.panel.repaint();
@@ -80,7 +73,7 @@ BENCHMARK(BM_PickerPresent)->Unit(benchmark::kMillisecond);
 
 // The very first presentation of a process also reads and decodes the catalogue.
 void BM_PickerFirstPresent(benchmark::State& state) {
-    ensureApplication();
+    ensureOffscreenApplication();
     for (auto _ : state) {
         state.PauseTiming();
         auto fake = std::make_unique<platform::FakePlatform>();
@@ -103,5 +96,42 @@ void BM_PickerFirstPresent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PickerFirstPresent)->Unit(benchmark::kMillisecond);
+
+// The program's own first presentation for a German user: the catalogue with the German file
+// beside it, less what the emoji font cannot draw, which a start after the first reads from its
+// cache.
+void BM_PickerFirstPresentInGerman(benchmark::State& state) {
+    ensureOffscreenApplication();
+    const QTemporaryDir cacheFolder;
+    const std::filesystem::path fontCache = cacheFolder.path().toStdString() + "/emoji-font.json";
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fake = std::make_unique<platform::FakePlatform>();
+        fake->resources.folder = ZEMBRIL_RESOURCES_PATH;
+        EmojiDataStore::Bundled bundled({"de_DE", "de"});
+        std::vector<EmojiEntry> shown;
+        bool isLoaded = false;
+        auto panel = std::make_unique<PickerPanel>([&]() -> const std::vector<EmojiEntry>& {
+            if (!isLoaded) {
+                shown = DrawableEmoji::filtered(bundled.entries(), fontCache);
+                isLoaded = true;
+            }
+            return shown;
+        });
+        state.ResumeTiming();
+        panel->present();
+        panel->repaint();
+        state.PauseTiming();
+        const bool loaded = !shown.empty();
+        panel.reset();
+        fake.reset();
+        state.ResumeTiming();
+        if (!loaded) {
+            state.SkipWithError("the catalogue did not load");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PickerFirstPresentInGerman)->Unit(benchmark::kMillisecond);
 
 }  // namespace

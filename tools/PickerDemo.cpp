@@ -6,9 +6,12 @@
 #include <QEvent>
 #include <cstdio>
 
+#include "catalogue/EmojiDataStore.h"
+#include "picker/DrawableEmoji.h"
 #include "picker/PickerPanel.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/UserFolders.h"
 
 namespace {
 
@@ -35,7 +38,10 @@ protected:
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::LinuxPlatform services;
-    PickerPanel panel;
+    // What the application shows: the catalogue less what the emoji font cannot draw.
+    const std::vector<EmojiEntry> catalogue = DrawableEmoji::filtered(
+        EmojiDataStore::entries(), platform::userCacheFolder() / "zembril" / "emoji-font.json");
+    PickerPanel panel{[&catalogue]() -> const std::vector<EmojiEntry>& { return catalogue; }};
     QuitWhenHidden quitWhenHidden;
     panel.installEventFilter(&quitWhenHidden);
 

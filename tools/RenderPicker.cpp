@@ -1,6 +1,8 @@
 // zembril-render-picker: renders the picker offscreen in each of its states, light and dark, to
-// PNG files for a person to look at (recents, a search, no results, the skin-tone chooser). It
-// checks nothing; the widget tests do. LANGUAGE (or LANG) chooses a language of its translations.
+// PNG files for a person to look at (recents, a search, the heart sequences, a shortcode, no
+// results, the skin-tone chooser). It checks nothing; the widget tests do. LANGUAGE (or LANG)
+// chooses the language of its translations and of its catalogue, whose word for "cat" it then
+// searches.
 //
 //   QT_QPA_PLATFORM=offscreen [LANGUAGE=ja] zembril-render-picker OUT_DIR
 #include <QApplication>
@@ -12,6 +14,8 @@
 
 #include "app/Translations.h"
 #include "catalogue/EmojiDataStore.h"
+#include "catalogue/UnicodeText.h"
+#include "picker/DrawableEmoji.h"
 #include "picker/PickerPanel.h"
 #include "platform/UserLanguages.h"
 #include "platform/fake/FakePlatform.h"
@@ -32,9 +36,27 @@ QPalette paletteOf(QColor window, QColor text, QColor accent) {
 }
 
 void type(PickerPanel& panel, const std::string& text) {
-    for (const char c : text) {
-        panel.controller().keyDown(platform::KeyEvent{0, 0, std::string(1, c)});
+    for (const char32_t scalar : UnicodeText::scalars(text)) {
+        panel.controller().keyDown(
+            platform::KeyEvent{0, 0, UnicodeText::utf8(std::u32string(1, scalar))});
     }
+}
+
+// A word for "cat" in the languages worth a look; English elsewhere.
+std::string catIn(const std::string& language) {
+    if (language == "de") {
+        return "katze";
+    }
+    if (language == "ja") {
+        return "ねこ";
+    }
+    if (language == "es" || language == "pt") {
+        return "gato";
+    }
+    if (language == "fr") {
+        return "chat";
+    }
+    return "cat";
 }
 
 bool save(PickerPanel& panel, const QDir& folder, const QString& name) {
@@ -66,7 +88,15 @@ int main(int argc, char** argv) {
     const Translations translations(platform::userLanguages(), services.resources);
     services.defaults.setStringArray(prefs::keys::recentEmoji,
                                      {"😀", "🐱", "👋", "❤️", "🎉", "👍", "🇫🇷"});
-    std::vector<EmojiEntry> catalogue = EmojiDataStore::load(ZEMBRIL_CATALOGUE_PATH);
+    std::vector<EmojiEntry> catalogue =
+        EmojiDataStore::load(std::string(ZEMBRIL_RESOURCES_PATH) + "/emoji.json");
+    std::string language;
+    if (auto annotations = EmojiDataStore::bundledLanguage(platform::userLanguages())) {
+        language = annotations->id;
+        catalogue = EmojiLanguages::localized(catalogue, std::move(*annotations));
+    }
+    // What the program shows: no emoji the installed font cannot draw as one glyph.
+    catalogue = DrawableEmoji::filtered(catalogue, std::nullopt);
     PickerPanel panel{[&catalogue]() -> const std::vector<EmojiEntry>& { return catalogue; }};
     const std::vector<EmojiEntry> shipped = catalogue;
 
@@ -80,15 +110,25 @@ int main(int argc, char** argv) {
     bool saved = true;
     for (const auto& look : looks) {
         panel.setPalette(look.palette);
-        const QString suffix = QStringLiteral("-") + QString::fromLatin1(look.name);
+        const QString suffix =
+            (language.empty() ? QString()
+                              : QStringLiteral("-") + QString::fromStdString(language)) +
+            QStringLiteral("-") + QString::fromLatin1(look.name);
         panel.present();
         saved = save(panel, folder, "picker-recents" + suffix) && saved;
-        type(panel, "cat");
+        type(panel, catIn(language));
         saved = save(panel, folder, "picker-cat" + suffix) && saved;
+        panel.present();
+        type(panel, "heart");  // with the sequences Qt used to split in two
+        saved = save(panel, folder, "picker-heart" + suffix) && saved;
+        panel.present();
+        type(panel, ":joy");
+        saved = save(panel, folder, "picker-shortcode" + suffix) && saved;
+        panel.present();
         type(panel, "qqq");
         saved = save(panel, folder, "picker-no-results" + suffix) && saved;
         panel.present();
-        type(panel, "victory");  // an emoji the text font has a plain glyph of
+        type(panel, "victory hand");  // an emoji the text font has a plain glyph of
         panel.controller().keyDown(
             platform::KeyEvent{platform::keyCode::returnKey, 0, std::nullopt});
         saved = save(panel, folder, "picker-chooser" + suffix) && saved;

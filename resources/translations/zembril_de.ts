@@ -131,6 +131,10 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
         <source>Copy Shortcut Command</source>
         <translation>Befehl für das Tastenkürzel kopieren</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>Zembril hat %1 zu den Tastenkürzeln von GNOME hinzugefügt (Einstellungen › Tastatur), wo es diesen Befehl ausführt.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>Emoji-Auswahl öffnen</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Zembril-Hinweis</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>Diese Arbeitsumgebung bietet Anwendungen keine virtuelle Tastatur, die Zembril zum Senden von Strg+V braucht, daher werden ausgewählte Emojis kopiert. Sway und andere wlroots-Arbeitsumgebungen bieten eine.</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>GNOME sendet Strg+V für Zembril, sobald Sie die Fernsteuerung erlauben, wonach es einmal pro Sitzung fragt. Bis dahin werden ausgewählte Emojis kopiert.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Eine Neuinstallation von Zembril stellt sie wieder her; das Protokoll nennt den 
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>Wählen Sie eines mit „Tastenkürzel festlegen …“ im Menü von Zembril im Infobereich.</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>Diese Arbeitsumgebung kann den vorherigen Inhalt der Zwischenablage nach dem Einfügen nicht zurückgeben: Das Emoji bleibt darin.</translation>
     </message>
 </context>
 <context>

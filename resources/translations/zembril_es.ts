@@ -131,6 +131,10 @@ buscar, e Intro pega allí el emoji.</translation>
         <source>Copy Shortcut Command</source>
         <translation>Copiar la orden del atajo</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>Zembril añadió %1 a los atajos de teclado de GNOME (Configuración › Teclado), donde ejecuta esta orden.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ buscar, e Intro pega allí el emoji.</translation>
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>Abrir el selector de emojis</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Aviso de Zembril</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ buscar, e Intro pega allí el emoji.</translation>
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>Este escritorio no ofrece a las aplicaciones un teclado virtual, que Zembril necesita para enviar Ctrl+V, así que los emojis elegidos se copian. Sway y otros escritorios wlroots lo ofrecen.</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>GNOME envía Ctrl+V por Zembril en cuanto permita la interacción remota, algo que pregunta una vez por sesión. Hasta entonces, los emojis elegidos se copian.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Reinstalar Zembril la restaura; el registro de Zembril indica qué falló.</tran
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>Elija uno con «Establecer atajo…» en el menú de Zembril de la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>Este escritorio no puede devolver al portapapeles lo que tenía antes de pegar: el emoji se queda en él.</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,10 @@ chercher, et Entrée y colle l’émoji.</translation>
         <source>Copy Shortcut Command</source>
         <translation>Copier la commande du raccourci</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>Zembril a ajouté %1 aux raccourcis clavier de GNOME (Paramètres › Clavier), où il lance cette commande.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ chercher, et Entrée y colle l’émoji.</translation>
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>Ouvrir le sélecteur d’émojis</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Avis de Zembril</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ chercher, et Entrée y colle l’émoji.</translation>
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>Ce bureau n’offre pas aux applications le clavier virtuel dont Zembril a besoin pour envoyer Ctrl+V, donc les émojis choisis sont copiés. Sway et les autres bureaux wlroots en offrent un.</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>GNOME envoie Ctrl+V pour Zembril dès que vous autorisez l’interaction à distance, ce qu’il demande une fois par session. D’ici là, les émojis choisis sont copiés.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Réinstaller Zembril la rétablit&#xa0;; le journal de Zembril indique ce qui s�
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>Choisissez-en un avec «&#xa0;Définir un raccourci…&#xa0;» dans le menu de Zembril de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>Ce bureau ne peut pas rendre au presse-papiers ce qu’il contenait avant un collage : l’émoji y reste.</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,10 @@ per cercare, e Invio vi incolla l’emoji.</translation>
         <source>Copy Shortcut Command</source>
         <translation>Copia il comando della scorciatoia</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>Zembril ha aggiunto %1 alle scorciatoie da tastiera di GNOME (Impostazioni › Tastiera), dove esegue questo comando.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>Apri il selettore di emoji</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Avviso di Zembril</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ per cercare, e Invio vi incolla l’emoji.</translation>
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>Questo desktop non offre alle applicazioni una tastiera virtuale, che serve a Zembril per inviare Ctrl+V, quindi le emoji scelte vengono copiate. Sway e gli altri desktop wlroots ne offrono una.</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>GNOME invia Ctrl+V per Zembril quando consenti l’interazione remota, che chiede una volta per sessione. Fino ad allora, le emoji scelte vengono copiate.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Reinstallare Zembril lo ripristina; il registro di Zembril indica cosa non ha fu
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>Sceglierne una con «Imposta scorciatoia…» nel menu di Zembril nell’area di notifica.</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>Questo desktop non può restituire agli appunti ciò che contenevano prima di incollare: l’emoji vi rimane.</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,10 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
         <source>Copy Shortcut Command</source>
         <translation>ショートカットのコマンドをコピー</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>Zembril は %1 を GNOME のキーボードショートカット（設定 › キーボード）に追加しました。そこでこのコマンドを実行します。</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>絵文字ピッカーを開く</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Zembril の通知</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>このデスクトップは、Zembril が Ctrl+V を送るのに必要な仮想キーボードをアプリに提供していないため、選んだ絵文字はコピーされます。Sway などの wlroots デスクトップは提供しています。</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>リモート操作を許可すると、GNOME が Zembril の代わりに Ctrl+V を送ります（許可の確認はセッションごとに 1 回です）。それまでは選んだ絵文字はコピーされます。</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Zembril を再インストールすると元に戻ります。原因は Zembril 
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>通知領域の Zembril のメニューの「ショートカットを設定…」で選んでください。</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>このデスクトップでは、貼り付け前のクリップボードの内容を元に戻せません。絵文字がクリップボードに残ります。</translation>
     </message>
 </context>
 <context>

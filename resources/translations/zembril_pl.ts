@@ -131,6 +131,10 @@ a Enter wklei tam emoji.</translation>
         <source>Copy Shortcut Command</source>
         <translation>Kopiuj polecenie skrótu</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>Zembril dodał %1 do skrótów klawiszowych GNOME (Ustawienia › Klawiatura), gdzie uruchamia to polecenie.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ a Enter wklei tam emoji.</translation>
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>Otwórz okno wyboru emoji</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Powiadomienie Zembril</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ a Enter wklei tam emoji.</translation>
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>To środowisko nie udostępnia programom wirtualnej klawiatury, której Zembril potrzebuje do wysyłania Ctrl+V, więc wybrane emoji są kopiowane. Sway i inne środowiska wlroots ją udostępniają.</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>GNOME wysyła Ctrl+V za Zembril, gdy zezwolisz na zdalną interakcję, o co pyta raz na sesję. Do tego czasu wybrane emoji są kopiowane.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Ponowna instalacja Zembril ją przywróci; dziennik Zembril podaje, co poszło n
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>Wybierz go poleceniem „Ustaw skrót…” w menu Zembril w zasobniku systemowym.</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>To środowisko nie może przywrócić schowka do stanu sprzed wklejenia: emoji w nim zostaje.</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,10 @@ buscar, e Enter cola o emoji ali.</translation>
         <source>Copy Shortcut Command</source>
         <translation>Copiar o comando do atalho</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>O Zembril adicionou %1 aos atalhos de teclado do GNOME (Configurações › Teclado), onde ele executa este comando.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ buscar, e Enter cola o emoji ali.</translation>
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>Abrir o seletor de emojis</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Aviso do Zembril</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ buscar, e Enter cola o emoji ali.</translation>
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>Este desktop não oferece aos aplicativos um teclado virtual, de que o Zembril precisa para enviar Ctrl+V, então os emojis escolhidos são copiados. O Sway e outros desktops wlroots oferecem um.</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>O GNOME envia Ctrl+V pelo Zembril assim que você permitir a interação remota, o que ele pergunta uma vez por sessão. Até lá, os emojis escolhidos são copiados.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Reinstalar o Zembril a restaura; o registro do Zembril diz o que deu errado.</tr
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>Escolha um em “Definir atalho…” no menu do Zembril na bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>Este desktop não consegue devolver à área de transferência o que ela continha antes de colar: o emoji fica nela.</translation>
     </message>
 </context>
 <context>

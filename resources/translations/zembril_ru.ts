@@ -131,6 +131,10 @@ pastes the emoji there.</source>
         <source>Copy Shortcut Command</source>
         <translation>Копировать команду комбинации</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>Zembril добавил %1 в сочетания клавиш GNOME (Параметры › Клавиатура), где оно запускает эту команду.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ pastes the emoji there.</source>
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>Открыть окно выбора эмодзи</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Уведомление Zembril</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ pastes the emoji there.</source>
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>Это окружение не даёт приложениям виртуальную клавиатуру, которая нужна Zembril для отправки Ctrl+V, поэтому выбранные эмодзи копируются. Sway и другие окружения на wlroots её дают.</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>GNOME отправляет Ctrl+V за Zembril, когда вы разрешите удалённое взаимодействие; он спрашивает об этом раз за сеанс. До тех пор выбранные эмодзи копируются.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</sour
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>Выберите её командой «Задать комбинацию клавиш…» в меню Zembril в области уведомлений.</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>Это окружение не может вернуть в буфер обмена то, что в нём было до вставки: эмодзи остаётся в нём.</translation>
     </message>
 </context>
 <context>

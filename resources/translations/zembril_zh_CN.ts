@@ -131,6 +131,10 @@ pastes the emoji there.</source>
         <source>Copy Shortcut Command</source>
         <translation>复制快捷键命令</translation>
     </message>
+    <message>
+        <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
+        <translation>Zembril 已将 %1 添加到 GNOME 的键盘快捷键（设置 › 键盘），由它运行此命令。</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyRecorderPanel</name>
@@ -159,10 +163,17 @@ pastes the emoji there.</source>
     </message>
 </context>
 <context>
+    <name>KGlobalAccelShortcuts</name>
+    <message>
+        <source>Open the Emoji Picker</source>
+        <translation>打开表情符号选择器</translation>
+    </message>
+</context>
+<context>
     <name>NoticePanel</name>
     <message>
-        <source>Zembril</source>
-        <translation>Zembril</translation>
+        <source>Zembril Notice</source>
+        <translation>Zembril 通知</translation>
     </message>
 </context>
 <context>
@@ -223,6 +234,10 @@ pastes the emoji there.</source>
     <message>
         <source>This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.</source>
         <translation>此桌面不向应用提供 Zembril 发送 Ctrl+V 所需的虚拟键盘，因此选中的表情符号会被复制。Sway 和其他基于 wlroots 的桌面提供虚拟键盘。</translation>
+    </message>
+    <message>
+        <source>GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once a session. Until then, picked emoji are copied.</source>
+        <translation>允许远程交互后，GNOME 会替 Zembril 发送 Ctrl+V（每次会话询问一次）。在此之前，选中的表情符号会被复制。</translation>
     </message>
 </context>
 <context>
@@ -324,6 +339,10 @@ Reinstalling Zembril restores it; Zembril&apos;s log says what went wrong.</sour
     <message>
         <source>Choose one with “Set Shortcut…” in Zembril’s tray menu.</source>
         <translation>请在系统托盘中 Zembril 菜单的“设置快捷键…”里选择一个。</translation>
+    </message>
+    <message>
+        <source>This desktop can’t give the clipboard back what it held before a paste: the emoji stays on it.</source>
+        <translation>此桌面无法在粘贴后恢复剪贴板原有的内容：表情符号会留在剪贴板中。</translation>
     </message>
 </context>
 <context>

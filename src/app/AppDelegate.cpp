@@ -98,6 +98,7 @@ void AppDelegate::finishLaunching() {
     if (const std::optional<bool> resume = PastePermission::consumeResume()) {
         presentPermissionWindow(*resume);
     }
+    PastePermission::askAgainIfAllowedBefore();
     timing::mark("launched");
     // Once the start is done and its first events handled, not before: the catalogue and the
     // first grid would otherwise be made while the user waits for the first opening.
@@ -135,12 +136,18 @@ std::optional<platform::TargetWindow> AppDelegate::takePick(const std::string& e
 }
 
 void AppDelegate::handlePaste(const std::string& emoji) {
-    const std::optional<platform::TargetWindow> target = takePick(emoji);
     if (PastePermission::current() == PastePermission::State::granted) {
-        Paste::pasteEmoji(emoji, target);
+        if (Paste::writesBeforeHiding()) {
+            // The clipboard takes writes only from the window with the keyboard: the emoji goes
+            // on it while the picker still has it.
+            Paste::placeEmoji(emoji, capturedTargetWindow_);
+            Paste::pastePlaced(takePick(emoji));
+        } else {
+            Paste::pasteEmoji(emoji, takePick(emoji));
+        }
         return;
     }
-    copyToClipboard(emoji, target);
+    const std::optional<platform::TargetWindow> target = copyPick(emoji);
     windows_.showNotice(
         copyNoticeTitle(emoji, target),
         QCoreApplication::translate("AppDelegate", "Click to let Zembril paste for you")
@@ -155,15 +162,27 @@ void AppDelegate::handlePaste(const std::string& emoji) {
 }
 
 void AppDelegate::copy(const std::string& emoji) {
-    copyToClipboard(emoji, takePick(emoji));
+    copyPick(emoji);
 }
 
-void AppDelegate::copyToClipboard(const std::string& emoji,
-                                  const std::optional<platform::TargetWindow>& target) {
+std::optional<platform::TargetWindow> AppDelegate::copyPick(const std::string& emoji) {
+    const auto write = [&emoji] {
+        platform::pasteboard().writeText(platform::Selection::clipboard, emoji, {});
+    };
+    // Where the clipboard takes writes only from the window with the keyboard, before the
+    // picker hides.
+    const bool writeFirst = Paste::writesBeforeHiding();
+    if (writeFirst) {
+        write();
+    }
+    const std::optional<platform::TargetWindow> target = takePick(emoji);
     if (target) {
         platform::workspace().activate(*target);
     }
-    platform::pasteboard().writeText(platform::Selection::clipboard, emoji, {});
+    if (!writeFirst) {
+        write();
+    }
+    return target;
 }
 
 std::unique_ptr<HotkeyMonitor> AppDelegate::monitorFor(const Hotkey& hotkey) {
@@ -198,6 +217,7 @@ bool AppDelegate::takeHotkey(const Hotkey& hotkey) {
     }
     hotkeyMonitor_ = std::move(monitor);
     timing::mark("shortcut-registered");
+    platform::hotkeys().bindInDesktop(hotkey.keyCode, hotkey.carbonModifiers);
     HotkeySettings::save(hotkey);
     windows_.showShortcutInMenu(hotkey.name);
     return true;

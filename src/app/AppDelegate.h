@@ -47,9 +47,9 @@ private:
     void copy(const std::string& emoji);
     /// Hides the picker and records the pick; the window to deliver to, or none.
     std::optional<platform::TargetWindow> takePick(const std::string& emoji);
-    /// Brings `target` back and leaves `emoji` on the clipboard for the user to paste.
-    static void copyToClipboard(const std::string& emoji,
-                                const std::optional<platform::TargetWindow>& target);
+    /// Takes the pick, brings its window back and leaves `emoji` on the clipboard for the user
+    /// to paste; the window, or none.
+    std::optional<platform::TargetWindow> copyPick(const std::string& emoji);
     /// A monitor that registers `hotkey` and toggles the picker on each press of it.
     std::unique_ptr<HotkeyMonitor> monitorFor(const Hotkey& hotkey);
     /// Registers the stored shortcut at launch, and tells the user when another program holds it.

@@ -10,7 +10,9 @@
 #include "menubar/StatusItemController.h"
 #include "paste/PastePermissionMonitor.h"
 #include "paste/PermissionWindow.h"
+#include "picker/DrawableEmoji.h"
 #include "picker/PickerPanel.h"
+#include "platform/linux/UserFolders.h"
 #include "shortcut/HotkeyRecorderPanel.h"
 #include "windows/SettingsWindow.h"
 #include "windows/WelcomeWindow.h"
@@ -28,6 +30,14 @@ auto droppingFirst(std::unique_ptr<Window>& window, std::function<void(Args...)>
     };
 }
 
+// The bundled catalogue less what the installed emoji font cannot draw, worked out on the
+// picker's first showing; what the font draws is cached in the user's cache folder.
+const std::vector<EmojiEntry>& shownCatalogue() {
+    static const std::vector<EmojiEntry> shown = DrawableEmoji::filtered(
+        EmojiDataStore::entries(), platform::userCacheFolder() / "zembril" / "emoji-font.json");
+    return shown;
+}
+
 }  // namespace
 
 WidgetAppWindows::WidgetAppWindows() = default;
@@ -35,7 +45,7 @@ WidgetAppWindows::WidgetAppWindows() = default;
 WidgetAppWindows::~WidgetAppWindows() = default;
 
 void WidgetAppWindows::makePicker(Pick onPaste, Pick onCopy) {
-    picker_ = std::make_unique<PickerPanel>();
+    picker_ = std::make_unique<PickerPanel>(&shownCatalogue);
     picker_->setObjectName("picker");
     picker_->controller().onPaste = std::move(onPaste);
     picker_->controller().onCopy = std::move(onCopy);

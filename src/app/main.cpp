@@ -29,6 +29,7 @@
 #include "platform/linux/ExecutableResourceLocator.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/SingleInstance.h"
+#include "platform/linux/TerminationSignals.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandPlatform.h"
 #include "prefs/StoredPreferences.h"
@@ -215,6 +216,8 @@ int runTrayUtility(int argc, char** argv, Request request) {
     if (timing::enabled()) {
         app.installEventFilter(&paintTiming);
     }
+    // Ended by the session or by `kill`, as from the menu.
+    const platform::TerminationSignals termination([] { platform::workspace().terminate(); });
     platform::mainQueue().async([&delegate, request, token = instance.activationToken] {
         delegate.finishLaunching();
         // A plain start opens nothing; a first run shows its welcome window, which opens the

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/EmojiEntry.h"
+#include "catalogue/EmojiLanguage.h"
 
 // The catalogue of emoji that ships with the program.
 namespace EmojiDataStore {
@@ -33,10 +35,16 @@ struct LoadReport {
 };
 
 /// The catalogue the program ships, read once: every good entry of the resource "emoji.json",
-/// in file order, or none when it cannot be found, read or decoded. The program keeps one; a
-/// test may make its own.
+/// in file order, or none when it cannot be found, read or decoded; in the user's language too,
+/// where the resources have a language file for it. The program keeps one; a test may make its
+/// own.
 class Bundled {
 public:
+    /// In the languages the environment names (platform::userLanguages), read at the first load.
+    Bundled() = default;
+    /// In `languages`, named as the environment names them, most preferred first.
+    explicit Bundled(std::vector<std::string> languages) : languages_(std::move(languages)) {}
+
     /// Loaded on the first call, from any thread, and never again.
     const std::vector<EmojiEntry>& entries();
     /// What went wrong with that load; loads first when needed.
@@ -45,6 +53,7 @@ public:
 private:
     void load();
 
+    std::optional<std::vector<std::string>> languages_;
     std::once_flag loaded_;
     std::vector<EmojiEntry> entries_;
     LoadReport report_;
@@ -58,6 +67,13 @@ const LoadReport& report();
 /// The good entries in a catalogue file; none when it cannot be read or decoded. What went
 /// wrong goes to `report` when given.
 std::vector<EmojiEntry> load(const std::filesystem::path& path, LoadReport* report = nullptr);
+
+/// The language in a language file; nothing when it cannot be read or decoded.
+std::optional<EmojiLanguage> loadLanguage(const std::filesystem::path& path);
+
+/// The first of `userLanguages` (named as the environment names them) that the resources have a
+/// good language file for; nothing for English and for languages CLDR does not annotate.
+std::optional<EmojiLanguage> bundledLanguage(const std::vector<std::string>& userLanguages);
 
 /// The entries of a catalogue text: a JSON array of objects that each hold "emoji", "name",
 /// "category" (strings), "keywords" (an array of strings) and "supportsSkinTone" (a Boolean).

@@ -8,18 +8,34 @@ std::string keyUnlessDecomposed(std::string_view text) {
     return UnicodeText::isDecomposed(text) ? std::string() : UnicodeText::decomposed(text);
 }
 
+const std::vector<std::string> none;
+
 }  // namespace
 
 EmojiEntry::EmojiEntry(std::string emoji, std::string name, std::vector<std::string> keywords,
-                       std::string category, bool supportsSkinTone) {
-    SearchKeys searchKeys(name, keywords);
+                       std::string category, bool supportsSkinTone,
+                       std::vector<std::string> shortcodes) {
+    SearchKeys searchKeys(SearchKeys::Texts{name, keywords, shortcodes, {}, none});
     std::string categoryKey = keyUnlessDecomposed(category);
+    auto english = std::make_shared<const English>(
+        English{std::move(name), std::move(keywords), std::move(category), std::move(categoryKey),
+                std::move(shortcodes)});
     auto description = std::make_shared<const Description>(
-        Description{std::move(name), std::move(keywords), std::move(category),
-                    std::move(categoryKey), std::move(searchKeys)});
+        Description{std::move(english), {}, {}, {}, std::move(searchKeys)});
     std::string emojiKey = keyUnlessDecomposed(emoji);
     record_ = std::make_shared<const Record>(
         Record{std::move(emoji), std::move(emojiKey), supportsSkinTone, std::move(description)});
+}
+
+const std::string& EmojiEntry::displayName() const {
+    const Description& description = *record_->description;
+    return description.localName.empty() ? description.english->name : description.localName;
+}
+
+const std::string& EmojiEntry::categoryTitle() const {
+    const Description& description = *record_->description;
+    return description.categoryTitle.empty() ? description.english->category
+                                             : description.categoryTitle;
 }
 
 EmojiEntry EmojiEntry::withEmoji(std::string emoji) const {
@@ -28,15 +44,31 @@ EmojiEntry EmojiEntry::withEmoji(std::string emoji) const {
         std::move(emoji), std::move(emojiKey), record_->supportsSkinTone, record_->description}));
 }
 
+EmojiEntry EmojiEntry::withoutSkinTones() const {
+    return EmojiEntry(std::make_shared<const Record>(
+        Record{record_->emoji, record_->emojiKey, false, record_->description}));
+}
+
+EmojiEntry EmojiEntry::inLanguage(std::string localName, std::vector<std::string> localKeywords,
+                                  std::string categoryTitle) const {
+    const Description& own = *record_->description;
+    SearchKeys searchKeys(own.searchKeys, localName, localKeywords);
+    auto description = std::make_shared<const Description>(
+        Description{own.english, std::move(localName), std::move(localKeywords),
+                    std::move(categoryTitle), std::move(searchKeys)});
+    return EmojiEntry(std::make_shared<const Record>(Record{
+        record_->emoji, record_->emojiKey, record_->supportsSkinTone, std::move(description)}));
+}
+
 std::string_view EmojiEntry::emojiKey() const {
     return record_->emojiKey.empty() ? std::string_view(record_->emoji)
                                      : std::string_view(record_->emojiKey);
 }
 
 std::string_view EmojiEntry::categoryKey() const {
-    const Description& description = *record_->description;
-    return description.categoryKey.empty() ? std::string_view(description.category)
-                                           : std::string_view(description.categoryKey);
+    const English& texts = english();
+    return texts.categoryKey.empty() ? std::string_view(texts.category)
+                                     : std::string_view(texts.categoryKey);
 }
 
 std::string EmojiEntry::glyph(SkinTone tone) const {

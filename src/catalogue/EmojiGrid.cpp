@@ -1,7 +1,6 @@
 #include "catalogue/EmojiGrid.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "catalogue/UnicodeText.h"
 
@@ -13,9 +12,10 @@ enum Score : int { noMatch = 0, containsQuery = 50, beginsWithQuery = 80, equals
 constexpr int oneCharacterMinimumScore = beginsWithQuery;
 constexpr int minimumScore = 1;
 
+// A category's entries, by address: a search copies only the entries it keeps.
 struct Category {
     std::string_view key;
-    std::vector<EmojiEntry> entries;
+    std::vector<const EmojiEntry*> entries;
 };
 
 std::vector<Category> groupedByCategory(const std::vector<EmojiEntry>& allEntries) {
@@ -32,7 +32,7 @@ std::vector<Category> groupedByCategory(const std::vector<EmojiEntry>& allEntrie
             categories.push_back(Category{key, {}});
             category = categories.rbegin();
         }
-        category->entries.push_back(entry);
+        category->entries.push_back(&entry);
     }
     return categories;
 }
@@ -43,106 +43,242 @@ std::vector<EmojiEntry> resolve(const std::vector<std::string>& recentEmoji,
     if (recentEmoji.empty()) {
         return resolved;
     }
-    std::unordered_map<std::string_view, const EmojiEntry*> byEmoji;
-    byEmoji.reserve(allEntries.size());
-    for (const EmojiEntry& entry : allEntries) {
-        byEmoji.try_emplace(entry.emojiKey(), &entry);  // the first of equal emoji wins
-    }
+    // A few stored emoji against thousands of entries: one pass that compares lengths first
+    // costs less than a table of the whole catalogue built anew on every call.
+    std::vector<std::string> keys;
+    keys.reserve(recentEmoji.size());
     for (const std::string& emoji : recentEmoji) {
-        const std::string key = UnicodeText::decomposed(emoji);
-        const auto found = byEmoji.find(key);
-        if (found != byEmoji.end()) {
-            resolved.push_back(*found->second);
+        keys.push_back(UnicodeText::decomposed(emoji));
+    }
+    std::vector<const EmojiEntry*> found(keys.size(), nullptr);
+    std::size_t missing = keys.size();
+    for (auto entry = allEntries.begin(); entry != allEntries.end() && missing > 0; ++entry) {
+        const std::string_view key = entry->emojiKey();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (found[i] == nullptr && keys[i] == key) {  // the first of equal emoji wins
+                found[i] = &*entry;
+                --missing;
+            }
+        }
+    }
+    for (const EmojiEntry* entry : found) {
+        if (entry != nullptr) {
+            resolved.push_back(*entry);
         }
     }
     return resolved;
 }
 
-int score(const SearchKeys& keys, std::string_view foldedQuery) {
+// A query as search compares it: folded as the catalogue's texts are, and, for the shortcodes,
+// without the colons a chat program's shortcode is typed with (":joy:", ":joy").
+struct Query {
+    std::string folded;
+    std::string_view shortcode;
+    int minimumScore;
+    // A one-character query keeps only texts that begin with it or equal it.
+    bool beginningsOnly = false;
+    SearchKeys::ByteSet pairs{};
+    // Typed as a shortcode or an emoticon: what equals it exactly is what the user means.
+    bool beginsWithColon = false;
+};
+
+Query queryFor(std::string_view query) {
+    // Catalogue text is well-formed UTF-8; a stray byte in the query must not match the first
+    // byte of some character in it, so it becomes U+FFFD first.
+    Query result{UnicodeText::searchFolded(UnicodeText::utf8(UnicodeText::scalars(query))),
+                 {},
+                 UnicodeText::graphemeCount(query) == 1 ? oneCharacterMinimumScore : minimumScore};
+    std::string_view shortcode = result.folded;
+    result.beginsWithColon = shortcode.starts_with(':');
+    if (result.beginsWithColon) {
+        shortcode.remove_prefix(1);
+        if (shortcode.ends_with(':')) {
+            shortcode.remove_suffix(1);
+        }
+    }
+    result.shortcode = shortcode;
+    result.beginningsOnly = result.minimumScore > containsQuery;
+    result.pairs = SearchKeys::bytePairsOf(result.folded);
+    return result;
+}
+
+// How a candidate text holds the query.
+enum class Hold { none, contains, beginsWith, equals };
+
+Hold holdOf(std::string_view text, std::string_view query, bool beginningsOnly) {
+    // The first byte rules out nearly every candidate before a comparison is called.
+    if (!text.empty() && text[0] == query[0] && text.starts_with(query)) {
+        return text.size() == query.size() ? Hold::equals : Hold::beginsWith;
+    }
+    if (beginningsOnly) {
+        return Hold::none;
+    }
+    return text.find(query) != std::string_view::npos ? Hold::contains : Hold::none;
+}
+
+// Which entry the selection goes to: what an emoji is called (its name, in English or the
+// user's language, and its shortcodes) outranks what it is merely associated with (its
+// keywords), except that a name that only contains the query counts no more than any text
+// that does. "thumbs" is then thumbs up, not thumbs down, whose keywords hold "thumbs"; and
+// "heart" the red heart, whose shortcode it is, not the kiss, whose keywords hold it. A query
+// that begins with a colon is a shortcode or an emoticon, and an emoticon is a keyword: one
+// equal to it ranks as a name would, so ":P" is the face with tongue, not the pig (":pig:").
+enum Rank : int {
+    unranked = 0,
+    contained = 1,
+    keywordBegins = 2,
+    keywordEquals = 3,
+    nameBegins = 4,
+    nameEquals = 5,
+};
+
+struct Fit {
+    int score = noMatch;  // orders a section's entries
+    int rank = unranked;  // picks the selection
+};
+
+void addHold(Fit& fit, Hold hold, bool isName) {
+    switch (hold) {
+        case Hold::none:
+            return;
+        case Hold::contains:
+            fit.score = std::max<int>(fit.score, containsQuery);
+            fit.rank = std::max<int>(fit.rank, contained);
+            return;
+        case Hold::beginsWith:
+            fit.score = std::max<int>(fit.score, beginsWithQuery);
+            fit.rank = std::max<int>(fit.rank, isName ? nameBegins : keywordBegins);
+            return;
+        case Hold::equals:
+            fit.score = equalsQuery;
+            fit.rank = std::max<int>(fit.rank, isName ? nameEquals : keywordEquals);
+            return;
+    }
+}
+
+// Adds how the candidates that `joined` holds, each ended by a NUL, hold `query`.
+template <typename Candidate, typename IsName>
+void addHolds(Fit& fit, std::string_view joined, std::size_t count, Candidate candidate,
+              IsName isName, std::string_view query, bool beginningsOnly) {
+    if (query.empty()) {
+        return;
+    }
     // A query without NUL can only be found inside one candidate of the joined text, so an
     // entry it is not found in at all matches nothing.
-    if (foldedQuery.find('\0') == std::string_view::npos &&
-        keys.joined().find(foldedQuery) == std::string_view::npos) {
-        return noMatch;
+    if (!beginningsOnly && query.find('\0') == std::string_view::npos &&
+        joined.find(query) == std::string_view::npos) {
+        return;
     }
-    int best = noMatch;
-    for (std::size_t index = 0; index < keys.candidateCount(); ++index) {
-        const std::string_view candidate = keys.candidate(index);
-        if (candidate == foldedQuery) {
-            return equalsQuery;
-        }
-        if (candidate.starts_with(foldedQuery)) {
-            best = beginsWithQuery;
-        } else if (best < containsQuery && candidate.find(foldedQuery) != std::string_view::npos) {
-            best = containsQuery;
-        }
+    for (std::size_t index = 0; index < count && fit.rank != nameEquals; ++index) {
+        addHold(fit, holdOf(candidate(index), query, beginningsOnly), isName(index));
     }
-    return best;
+}
+
+Fit fitOf(const SearchKeys& keys, const Query& query) {
+    Fit fit;
+    // Texts without the query's bytes cannot hold it; the shortcodes are compared with another
+    // query, and are few.
+    const bool textsMayHold =
+        keys.mayHold(query.pairs) &&
+        (!query.beginningsOnly || keys.mayBeginWith(static_cast<unsigned char>(query.folded[0])));
+    if (textsMayHold) {
+        addHolds(
+            fit, keys.joined(), keys.candidateCount(),
+            [&keys](std::size_t index) { return keys.candidate(index); },
+            [&keys, &query](std::size_t index) {
+                return query.beginsWithColon || keys.isName(index);
+            },
+            query.folded, query.beginningsOnly);
+    }
+    if (fit.rank != nameEquals) {
+        addHolds(
+            fit, keys.joinedShortcodes(), keys.shortcodeCount(),
+            [&keys](std::size_t index) { return keys.shortcode(index); },
+            [](std::size_t) { return true; }, query.shortcode, query.beginningsOnly);
+    }
+    return fit;
 }
 
 struct Match {
-    int score;
+    Fit fit;
     std::size_t nameLength;
     const EmojiEntry* entry;
 };
 
-std::vector<GridSection> search(std::string_view query, const std::vector<Category>& categories) {
-    const int minimum =
-        UnicodeText::graphemeCount(query) == 1 ? oneCharacterMinimumScore : minimumScore;
-    // Catalogue text is well-formed UTF-8; a stray byte in the query must not match the first
-    // byte of some character in it, so it becomes U+FFFD first.
-    const std::string foldedQuery =
-        UnicodeText::searchFolded(UnicodeText::utf8(UnicodeText::scalars(query)));
-    std::vector<GridSection> result;
+GridContents search(std::string_view typed, const std::vector<Category>& categories) {
+    const Query query = queryFor(typed);
+    GridContents result;
     std::vector<Match> matches;
+    Fit bestFit;
+    std::size_t bestLength = 0;
     for (const Category& category : categories) {
         matches.clear();
-        for (const EmojiEntry& entry : category.entries) {
-            const SearchKeys& keys = entry.searchKeys();
-            const int entryScore = score(keys, foldedQuery);
-            if (entryScore >= minimum) {
-                matches.push_back(Match{entryScore, keys.nameLength(), &entry});
+        for (const EmojiEntry* entry : category.entries) {
+            const SearchKeys& keys = entry->searchKeys();
+            const Fit fit = fitOf(keys, query);
+            if (fit.score >= query.minimumScore) {
+                matches.push_back(Match{fit, keys.nameLength(), entry});
             }
         }
         if (matches.empty()) {
             continue;
         }
         std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
-            if (a.score != b.score) {
-                return a.score > b.score;
+            if (a.fit.score != b.fit.score) {
+                return a.fit.score > b.fit.score;
             }
             return a.nameLength < b.nameLength;
         });
-        GridSection section{category.entries.front().category(), {}};
+        GridSection section{category.entries.front()->categoryTitle(), {}};
         section.entries.reserve(matches.size());
         for (const Match& match : matches) {
+            // The highest rank, then the shortest name shown, then the earliest in the grid.
+            if (!result.bestMatch || match.fit.rank > bestFit.rank ||
+                (match.fit.rank == bestFit.rank && match.nameLength < bestLength)) {
+                result.bestMatch = IndexPath{static_cast<int>(result.sections.size()),
+                                             static_cast<int>(section.entries.size())};
+                bestFit = match.fit;
+                bestLength = match.nameLength;
+            }
             section.entries.push_back(*match.entry);
         }
-        result.push_back(std::move(section));
+        result.sections.push_back(std::move(section));
     }
     return result;
 }
 
 }  // namespace
 
-std::vector<GridSection> sections(std::string_view query,
-                                  const std::vector<std::string>& recentEmoji,
-                                  const std::vector<EmojiEntry>& allEntries) {
+GridContents contents(std::string_view query, const std::vector<std::string>& recentEmoji,
+                      const std::vector<EmojiEntry>& allEntries) {
     std::vector<Category> categories = groupedByCategory(allEntries);
     if (!query.empty()) {
         return search(query, categories);
     }
-    std::vector<GridSection> result;
-    result.reserve(categories.size() + 1);
+    GridContents result;
+    result.sections.reserve(categories.size() + 1);
     std::vector<EmojiEntry> recents = resolve(recentEmoji, allEntries);
     if (!recents.empty()) {
-        result.push_back(GridSection{std::string(recentsTitle), std::move(recents)});
+        result.sections.push_back(GridSection{std::string(recentsTitle), std::move(recents)});
     }
-    for (Category& category : categories) {
-        std::string title = category.entries.front().category();
-        result.push_back(GridSection{std::move(title), std::move(category.entries)});
+    for (const Category& category : categories) {
+        GridSection section{category.entries.front()->categoryTitle(), {}};
+        section.entries.reserve(category.entries.size());
+        for (const EmojiEntry* entry : category.entries) {
+            section.entries.push_back(*entry);
+        }
+        result.sections.push_back(std::move(section));
+    }
+    if (!result.sections.empty()) {
+        result.bestMatch = IndexPath{0, 0};
     }
     return result;
+}
+
+std::vector<GridSection> sections(std::string_view query,
+                                  const std::vector<std::string>& recentEmoji,
+                                  const std::vector<EmojiEntry>& allEntries) {
+    return contents(query, recentEmoji, allEntries).sections;
 }
 
 std::optional<IndexPath> indexPathBefore(IndexPath position,

@@ -99,6 +99,29 @@ private:
     bool valid_ = false;
 };
 
+// Katakana U+30A1 to U+30F6 and hiragana U+3041 to U+3096 write the same syllables 0x60 apart.
+constexpr char32_t firstFoldedKatakana = 0x30A1;
+constexpr char32_t lastFoldedKatakana = 0x30F6;
+constexpr char32_t katakanaToHiragana = 0x60;
+
+// Katakana written as hiragana: a Japanese user types a word in hiragana before converting it,
+// and CLDR writes many words in katakana (ネコ, cat).
+std::string withHiragana(std::string text) {
+    // Katakana is three bytes in UTF-8, E3 82 A1 to E3 83 B6; a text without E3 has none.
+    if (text.find('\xE3') == std::string::npos) {
+        return text;
+    }
+    std::u32string folded = scalars(text);
+    bool changed = false;
+    for (char32_t& scalar : folded) {
+        if (scalar >= firstFoldedKatakana && scalar <= lastFoldedKatakana) {
+            scalar -= katakanaToHiragana;
+            changed = true;
+        }
+    }
+    return changed ? utf8(folded) : text;
+}
+
 std::size_t asciiGraphemeCount(std::string_view text) {
     std::size_t count = text.size();
     for (std::size_t i = 1; i < text.size(); ++i) {
@@ -142,7 +165,21 @@ std::string searchFolded(std::string_view text) {
         }
         return lowered;
     }
-    return normalizedNfd(rootLowercase(text));
+    return withHiragana(normalizedNfd(rootLowercase(text)));
+}
+
+void appendSearchFolded(std::string& folded, std::string_view text) {
+    if (isAscii(text)) {
+        const std::size_t start = folded.size();
+        folded.append(text);
+        for (std::size_t i = start; i < folded.size(); ++i) {
+            if (folded[i] >= 'A' && folded[i] <= 'Z') {
+                folded[i] = static_cast<char>(folded[i] - 'A' + 'a');
+            }
+        }
+        return;
+    }
+    folded += searchFolded(text);
 }
 
 std::string uppercased(std::string_view text) {

@@ -11,9 +11,11 @@ namespace UnicodeText {
 std::string decomposed(std::string_view text);
 /// Whether the text is already in NFD, so that `decomposed` would return it unchanged.
 bool isDecomposed(std::string_view text);
-/// The full Unicode lowercase mapping of the root locale, then NFD: the form in which search
-/// compares texts.
+/// The full Unicode lowercase mapping of the root locale, then NFD, then katakana as hiragana:
+/// the form in which search compares texts.
 std::string searchFolded(std::string_view text);
+/// Appends `searchFolded(text)` to `folded`.
+void appendSearchFolded(std::string& folded, std::string_view text);
 /// The full Unicode uppercase mapping of the root locale ("ß" becomes "SS").
 std::string uppercased(std::string_view text);
 /// The number of user-perceived characters (extended grapheme clusters).

@@ -9,6 +9,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "platform/Platform.h"
 #include "ui/DynamicColorView.h"
 #include "ui/Frame.h"
 #include "ui/SystemColors.h"
@@ -62,7 +63,11 @@ NoticePanel::NoticePanel()
       fade_(this, "windowOpacity") {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setWindowTitle(QCoreApplication::translate("NoticePanel", "Zembril"));
+    // A title of its own: where the compositor decides focus and placement (sway), the notice
+    // must not be taken for the picker, and must not take the keyboard from the window a pick
+    // is pasting into.
+    setWindowTitle(QCoreApplication::translate("NoticePanel", "Zembril Notice"));
+    platform::workspace().neverFocusOnOpening(windowTitle().toStdString());
 
     clickableView_ = new ClickableView(this);
     clickableView_->setObjectName("clickableView");

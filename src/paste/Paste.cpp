@@ -89,6 +89,35 @@ void pasteEmoji(const std::string& emoji, const std::optional<platform::TargetWi
                                      [emoji, intoTerminal] { pasteNow(emoji, intoTerminal); });
 }
 
+bool writesBeforeHiding() {
+    return platform::pasteboard().writesNeedFocus();
+}
+
+bool restoresClipboard() {
+    return !writesBeforeHiding();
+}
+
+void placeEmoji(const std::string& emoji, const std::optional<platform::TargetWindow>& target) {
+    platform::pasteboard().writeText(Selection::clipboard, emoji, passwordManagerHint);
+    if (target && TerminalWindows::contains(*target)) {
+        platform::pasteboard().writeText(Selection::primary, emoji, passwordManagerHint);
+    }
+}
+
+void pastePlaced(const std::optional<platform::TargetWindow>& target) {
+    if (target) {
+        platform::workspace().activate(*target);
+    }
+    const bool intoTerminal = target && TerminalWindows::contains(*target);
+    platform::mainQueue().asyncAfter(keystrokeDelay, [intoTerminal] {
+        if (intoTerminal) {
+            postTerminalPaste();
+        } else {
+            postPasteShortcut();
+        }
+    });
+}
+
 bool postPasteShortcut() {
     return platform::keystrokes().postPaste(platform::PasteKeystroke::controlV);
 }

@@ -56,11 +56,22 @@ State current() {
     return access.mayPostEvents() ? State::granted : State::needsRestart;
 }
 
+bool asksAgain() {
+    return !prefs::pastePermissionRequested() || platform::inputAccess().asksEachRequest();
+}
+
 void requestAccess() {
-    if (prefs::pastePermissionRequested()) {
-        openSettings();
-    } else {
+    if (asksAgain()) {
         request();
+    } else {
+        openSettings();
+    }
+}
+
+void askAgainIfAllowedBefore() {
+    auto& access = platform::inputAccess();
+    if (prefs::pastePermissionRequested() && access.asksEachRequest() && !access.isTrusted()) {
+        access.requestTrust();
     }
 }
 

@@ -18,8 +18,14 @@ enum class State {
 /// The state now, tested afresh.
 State current();
 
-/// Asks for access: prompts the first time, opens the help on allowing pasting afterwards.
+/// Whether asking for access prompts the user: the first time, and every time on a session that
+/// asks anew at each request; otherwise it opens the help on allowing pasting.
+bool asksAgain();
+/// Asks for access: prompts when asksAgain(), else opens the help on allowing pasting.
 void requestAccess();
+/// At a start on a session that asks anew in each session (GNOME), asks again when the user
+/// asked for pasting before.
+void askAgainIfAllowedBefore();
 /// Records that access was requested, then asks the session for trust and for posting events.
 void request();
 /// Asks for posting events, then opens the help page on allowing pasting, when it ships: in the

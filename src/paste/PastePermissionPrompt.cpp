@@ -1,7 +1,6 @@
 #include "paste/PastePermissionPrompt.h"
 
 #include "platform/Platform.h"
-#include "prefs/StoredPreferences.h"
 
 namespace {
 
@@ -16,6 +15,10 @@ QString obstacleHint() {
             return PastePermissionPrompt::tr(
                 "This desktop offers apps no virtual keyboard, which Zembril needs to send "
                 "Ctrl+V, so picked emoji are copied. Sway and other wlroots desktops offer one.");
+        case platform::InputObstacle::remoteInteractionNotAllowed:
+            return PastePermissionPrompt::tr(
+                "GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it "
+                "asks about once a session. Until then, picked emoji are copied.");
         case platform::InputObstacle::missingXTest:
             break;
     }
@@ -52,8 +55,8 @@ PastePermissionPrompt PastePermissionPrompt::forState(PastePermission::State sta
     return {.statusSymbol = "circle",
             .statusTone = StatusTone::neutral,
             .statusText = tr("Not allowed yet"),
-            .buttonTitle = prefs::pastePermissionRequested() ? tr("Show How to Allow Pasting")
-                                                             : tr("Allow Pasting…"),
+            .buttonTitle = PastePermission::asksAgain() ? tr("Allow Pasting…")
+                                                        : tr("Show How to Allow Pasting"),
             .hint = obstacleHint(),
             .offersSkip = true,
             .action = Action::requestAccess};

@@ -17,7 +17,7 @@ EmojiCollectionViewItem::~EmojiCollectionViewItem() {
 void EmojiCollectionViewItem::setEntry(std::optional<EmojiEntry> entry) {
     entry_ = std::move(entry);
     view_->setGlyph(entry_ ? QString::fromStdString(entry_->emoji()) : QString());
-    view_->setToolTip(entry_ ? QString::fromStdString(entry_->name()) : QString());
+    view_->setToolTip(entry_ ? QString::fromStdString(entry_->displayName()) : QString());
 }
 
 void EmojiCollectionViewItem::prepareForReuse() {

@@ -122,7 +122,9 @@ void PickerController::dismiss() {
 }
 
 void PickerController::rebuildGrid() {
-    sections_ = EmojiGrid::sections(query_, RecentsStore::recent(), catalogue_());
+    EmojiGrid::GridContents contents =
+        EmojiGrid::contents(query_, RecentsStore::recent(), catalogue_());
+    sections_ = std::move(contents.sections);
     const auto tone = SkinToneSettings::saved();
     if (tone && *tone != SkinTone::none) {
         for (auto& section : sections_) {
@@ -133,8 +135,13 @@ void PickerController::rebuildGrid() {
             }
         }
     }
-    selectedIndexPath_ = sections_.empty() ? std::nullopt : std::optional(IndexPath{0, 0});
+    // The best match, not merely the first cell of the first section: sections keep Unicode's
+    // category order, so an exact match often sits in a later one.
+    selectedIndexPath_ = contents.bestMatch;
     view_.reloadGridAndScrollToTop();
+    if (selectedIndexPath_ && *selectedIndexPath_ != IndexPath{0, 0}) {
+        view_.scrollCellIntoView(*selectedIndexPath_);
+    }
     if (!sections_.empty()) {
         view_.setEmptyState(PickerView::EmptyState::none);
     } else {
@@ -183,7 +190,7 @@ void PickerController::updateQueryLabel() {
 
 void PickerController::updateFooterName() {
     const EmojiEntry* selected = entryAt(selectedIndexPath_);
-    view_.setFooterName(selected != nullptr ? selected->name() : std::string());
+    view_.setFooterName(selected != nullptr ? selected->displayName() : std::string());
 }
 
 void PickerController::startCaretBlink() {

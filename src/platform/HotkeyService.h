@@ -24,6 +24,9 @@ struct CompositorBinding {
         swayConfigLine,
         /// The command to bind to the shortcut in the desktop's keyboard settings.
         command,
+        /// The command of the keybinding the program added to the desktop's keyboard shortcuts
+        /// itself (GNOME's custom keybindings), which runs it on the shortcut.
+        desktopKeybinding,
     };
 
     Kind kind = Kind::command;
@@ -59,6 +62,10 @@ public:
     /// the picker, where registering cannot do it; none where it can.
     virtual std::optional<CompositorBinding> compositorBinding(
         std::uint32_t keyCode, std::uint32_t carbonModifiers) const = 0;
+    /// The user has just recorded `keyCode` with `carbonModifiers` in the program's windows: on
+    /// a desktop whose own keyboard shortcuts the program may change (GNOME), adds it there,
+    /// replacing the one added before. Nothing elsewhere.
+    virtual void bindInDesktop(std::uint32_t /*keyCode*/, std::uint32_t /*carbonModifiers*/) {}
 };
 
 }  // namespace platform

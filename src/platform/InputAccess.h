@@ -10,6 +10,9 @@ enum class InputObstacle {
     missingXTest,
     /// A Wayland compositor that offers programs no virtual keyboard to type with.
     noVirtualKeyboard,
+    /// A desktop that types for programs through its remote desktop (GNOME), which the user has
+    /// not allowed in this session.
+    remoteInteractionNotAllowed,
 };
 
 // Whether the session lets this program type into other programs, and the requests for it.
@@ -30,6 +33,10 @@ public:
     virtual void requestTrust() = 0;
     /// Asks the session to let this process post synthetic key events.
     virtual void requestPostEventAccess() = 0;
+    /// Whether the session asks the user again each time the program requests trust (GNOME
+    /// asks in each session, and a refusal can be taken back by asking again), rather than
+    /// once, after which only the session's settings can change the answer.
+    virtual bool asksEachRequest() const { return false; }
 };
 
 }  // namespace platform

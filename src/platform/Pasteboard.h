@@ -59,6 +59,10 @@ public:
                            const PasteboardContents& extra) = 0;
     /// Makes `selection` hold exactly `contents`; empty contents leave it empty.
     virtual void restore(Selection selection, const PasteboardContents& contents) = 0;
+    /// Whether writes take effect only while a window of this program has the keyboard (a
+    /// Wayland desktop without data-control: GNOME). There the contents a paste replaced cannot
+    /// be put back either.
+    virtual bool writesNeedFocus() const { return false; }
 };
 
 }  // namespace platform

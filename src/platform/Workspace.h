@@ -44,6 +44,9 @@ public:
     /// other wlroots compositors), the window leaves fullscreen so the panel shows in front;
     /// restoreFullscreen gives it back once the panel has closed. Elsewhere nothing.
     virtual void leaveFullscreenForPanel() = 0;
+    /// Asks the desktop never to give the keyboard to this program's window titled `title`
+    /// when it opens; where windows that ask for that get it (X11), there is nothing to ask.
+    virtual void neverFocusOnOpening(const std::string& title) = 0;
     virtual void restoreFullscreen() = 0;
     /// Opens `url` with the user's preferred program for it; the outcome is unknown.
     virtual void openLink(const std::string& url) = 0;

@@ -16,6 +16,12 @@ std::optional<HotkeyBinding> HotkeyBinding::forHotkey(const Hotkey& hotkey) {
                                  tr("Sway runs global shortcuts itself: add this line to your "
                                     "sway configuration, then reload it."),
                                  tr("Copy Shortcut Line for Sway")};
+        case platform::CompositorBinding::Kind::desktopKeybinding:
+            return HotkeyBinding{text,
+                                 tr("Zembril added %1 to GNOME’s keyboard shortcuts (Settings › "
+                                    "Keyboard), where it runs this command.")
+                                     .arg(QString::fromStdString(hotkey.name)),
+                                 tr("Copy Shortcut Command")};
         case platform::CompositorBinding::Kind::command:
             break;
     }

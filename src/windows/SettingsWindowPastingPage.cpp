@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "paste/Paste.h"
 #include "paste/PastePermissionMonitor.h"
 #include "paste/PastePermissionPrompt.h"
 #include "ui/Frame.h"
@@ -30,10 +31,14 @@ QWidget* SettingsWindow::buildPastingView() {
     heading->setObjectName("heading");
     pastingFrames_->add(*heading, Frame{24, 244, width - 48, 20});
 
-    auto* explanation = makeWrappingLabel(
+    QString explaining =
         tr("Zembril pastes by sending Ctrl+V to the app you were using, which your desktop "
-           "session has to allow. Without it, picked emoji are copied instead."),
-        systemFont(12), Qt::AlignLeft, page);
+           "session has to allow. Without it, picked emoji are copied instead.");
+    if (!Paste::restoresClipboard()) {
+        explaining += QLatin1Char(' ') + tr("This desktop can’t give the clipboard back what it "
+                                            "held before a paste: the emoji stays on it.");
+    }
+    auto* explanation = makeWrappingLabel(explaining, systemFont(12), Qt::AlignLeft, page);
     explanation->setObjectName("explanation");
     pastingFrames_->addWrapping(*explanation, Frame{24, 200, width - 48, 36});
     addSecondaryText(*explanation);

@@ -169,17 +169,32 @@ void WelcomeWindow::showBinding(const HotkeyBinding& binding) {
          std::initializer_list<QWidget*>{bindingInstruction_, bindingLine_, doneButton_}) {
         view->show();
     }
-    // Space copies the line, Return (to the window) finishes.
-    bindingLine_->findChild<QWidget*>("copyButton")->setFocus(Qt::OtherFocusReason);
+    // Space copies the line, Return finishes. Where the desktop's buttons take Return as a
+    // press too (GNOME's), the button would copy instead: the window takes Return first.
+    QWidget* copyButton = bindingLine_->findChild<QWidget*>("copyButton");
+    copyButton->installEventFilter(this);
+    copyButton->setFocus(Qt::OtherFocusReason);
+}
+
+bool WelcomeWindow::finishes(const QKeyEvent& event) const {
+    const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return isReturn && recorded_ && !shortcutField_->isRecording();
 }
 
 void WelcomeWindow::keyPressEvent(QKeyEvent* event) {
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && recorded_ && !shortcutField_->isRecording()) {
+    if (finishes(*event)) {
         complete(recorded_);
         return;
     }
     TitledWindow::keyPressEvent(event);
+}
+
+bool WelcomeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && finishes(*static_cast<QKeyEvent*>(event))) {
+        complete(recorded_);
+        return true;
+    }
+    return TitledWindow::eventFilter(watched, event);
 }
 
 void WelcomeWindow::present(TakeHotkey take,

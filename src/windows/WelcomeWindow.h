@@ -32,11 +32,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// Completes with `hotkey`, or first shows what the desktop needs for it.
     void recorded(const Hotkey& hotkey);
     void showBinding(const HotkeyBinding& binding);
+    /// Whether `event` is the Return that finishes the window.
+    bool finishes(const QKeyEvent& event) const;
     void skipClicked();
     /// The one way the window ends: reports `value` the first time only, then closes. The
     /// owner may schedule the window's deletion from the completion, so nothing may follow

@@ -106,6 +106,8 @@ TEST_F(AppDelegateTest, LaunchesWithEachCombinationOfStoredShortcutAndResumeFlag
                   shortcutStored ? std::vector<std::string>{"register key 49 modifiers 0x1800 id " +
                                                             std::to_string(hotkeyId())}
                                  : std::vector<std::string>{});
+        EXPECT_THAT(callsMatching("bind in desktop"), IsEmpty())
+            << "a start leaves the desktop's own shortcuts as the user has them";
         EXPECT_EQ(windows.welcome.has_value(), !shortcutStored);
         EXPECT_EQ(delegate->isWelcoming(), !shortcutStored);
         EXPECT_EQ(windows.permissionWindow.has_value(), permissionOnboarding.has_value());
@@ -307,6 +309,55 @@ TEST_F(AppDelegateTest, ThePickToCopyCopiesWhateverThePermissionAndShowsNoNotice
     }
 }
 
+// GNOME: the clipboard takes writes only from the window with the keyboard, so every pick puts
+// the emoji on it while the picker still shows, and nothing is put back after a paste.
+TEST_F(AppDelegateTest, WhereTheClipboardNeedsTheKeyboardEachPickWritesBeforeThePickerHides) {
+    const struct {
+        const char* name;
+        bool pasting;
+        bool copyKey;
+        std::vector<std::string> writes;
+        bool pastes;
+        std::size_t notices;
+    } cases[] = {
+        {"a paste", true, false, {"write clipboard 🐱"}, true, 0},
+        {"a pick without pasting", false, false, {"write clipboard 🐱"}, false, 1},
+        {"Ctrl+C", true, true, {"write clipboard 🐱"}, false, 0},
+    };
+    for (const auto& [name, pasting, copyKey, writes, pastes, notices] : cases) {
+        SCOPED_TRACE(name);
+        reset();
+        setPasting(pasting);
+        platform.pasteboard.needsFocusToWrite = true;
+        platform.pasteboard.set(platform::Selection::clipboard,
+                                {{platform::FakePasteboard::textFormat, "before"}});
+        HotkeySettings::save(controlOptionSpace);
+        launch();
+        platform.workspace.frontmost = editor;
+        delegate->toggle();
+        platform.calls.clear();
+        std::optional<std::string> onClipboardAsItHid;
+        windows.whenPickerHides = [&] {
+            onClipboardAsItHid = platform.pasteboard.text(platform::Selection::clipboard);
+        };
+
+        if (copyKey) {
+            windows.onCopy("🐱");
+        } else {
+            windows.onPaste("🐱");
+        }
+        platform.queue.advance(1s);
+
+        EXPECT_EQ(onClipboardAsItHid, "🐱");
+        EXPECT_THAT(callsMatching("write"), testing::ElementsAreArray(writes));
+        EXPECT_THAT(callsMatching("restore"), IsEmpty()) << "nothing can come back";
+        EXPECT_THAT(callsMatching("activate"), ElementsAre("activate 42"));
+        EXPECT_EQ(callsMatching("post").size(), pastes ? 1U : 0U);
+        EXPECT_EQ(windows.notices.size(), notices);
+        EXPECT_EQ(platform.pasteboard.text(platform::Selection::clipboard), "🐱");
+    }
+}
+
 TEST_F(AppDelegateTest, ARecordedShortcutIsRegisteredBeforeTheOldOneIsReleased) {
     HotkeySettings::save(controlOptionSpace);
     launch();
@@ -327,6 +378,9 @@ TEST_F(AppDelegateTest, ARecordedShortcutIsRegisteredBeforeTheOldOneIsReleased) 
     EXPECT_NE(released, platform.calls.end());
     EXPECT_EQ(HotkeySettings::saved(), commandE);
     EXPECT_EQ(windows.shortcutInMenu, "Super+E");
+    EXPECT_THAT(callsMatching("bind in desktop"),
+                ElementsAre("bind in desktop key 14 modifiers 0x100"))
+        << "a desktop that keeps shortcuts itself gets the recorded one";
 
     // Whatever the permission, recording from the menu opens nothing else.
     platform.queue.runUntilIdle();

@@ -39,7 +39,12 @@ public:
     }
     bool isPickerVisible() const override { return pickerVisible; }
     void showPicker() override { pickerVisible = true; }
-    void hidePicker() override { pickerVisible = false; }
+    void hidePicker() override {
+        if (pickerVisible && whenPickerHides) {
+            whenPickerHides();
+        }
+        pickerVisible = false;
+    }
     void preparePicker() override { ++pickerPreparations; }
 
     void makeStatusItem(const std::optional<std::string>& shortcut, MenuActions actions) override {
@@ -96,6 +101,8 @@ public:
     Pick onPaste;
     Pick onCopy;
     bool pickerVisible = false;
+    /// Runs as the visible picker hides, for a test to see what stands then.
+    std::function<void()> whenPickerHides;
     int pickerPreparations = 0;
     int statusItemsMade = 0;
     std::optional<std::string> shortcutInMenu;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -49,7 +50,11 @@ QMenu* trayMenu() {
 
 class WidgetAppWindowsTest : public testing::Test {
 protected:
-    WidgetAppWindowsTest() { platform.resources.folder = ZEMBRIL_SOURCE_DIR "/resources"; }
+    WidgetAppWindowsTest() {
+        platform.resources.folder = ZEMBRIL_SOURCE_DIR "/resources";
+        // The picker caches what the emoji font draws in the user's cache folder.
+        qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
+    }
 
     ~WidgetAppWindowsTest() override {
         windows.reset();
@@ -59,6 +64,7 @@ protected:
     /// Deletes the windows dropped from inside their own callbacks.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    QTemporaryDir cache_;
     platform::FakePlatform platform;
     std::optional<WidgetAppWindows> windows{std::in_place};
 };

@@ -22,7 +22,7 @@ std::string catalogue(const std::string& elements) {
 TEST(EmojiDataStoreDecode, ReadsEveryFieldInFileOrder) {
     const auto entries = EmojiDataStore::decode(catalogue(std::string(valid) + R"(,
         {"emoji": "👋", "name": "waving hand", "keywords": [], "category": "People & Body",
-         "supportsSkinTone": true, "extra": 42})"));
+         "supportsSkinTone": true, "shortcodes": ["wave"], "extra": {"a": [1, {"b": null}]}})"));
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 2u);
     const EmojiEntry& first = (*entries)[0];
@@ -31,7 +31,9 @@ TEST(EmojiDataStoreDecode, ReadsEveryFieldInFileOrder) {
     EXPECT_EQ(first.keywords(), (std::vector<std::string>{"face", "grin"}));
     EXPECT_EQ(first.category(), "Smileys & Emotion");
     EXPECT_FALSE(first.supportsSkinTone());
+    EXPECT_TRUE(first.shortcodes().empty()) << "shortcodes may be left out";
     const EmojiEntry& second = (*entries)[1];
+    EXPECT_EQ(second.shortcodes(), std::vector<std::string>{"wave"});
     EXPECT_EQ(second.emoji(), "👋");
     EXPECT_TRUE(second.keywords().empty());
     EXPECT_TRUE(second.supportsSkinTone());
@@ -87,6 +89,11 @@ TEST(EmojiDataStoreDecode, LeavesOutEachBadElementAndKeepsTheRest) {
         {"numeric category",
          R"({"emoji": "a", "name": "a", "keywords": [], "category": 7, "supportsSkinTone": true})"},
         {"only an emoji", R"({"emoji": "a"})"},
+        {"array inside keywords",
+         R"({"emoji": "a", "name": "a", "keywords": [["x"]], "category": "c", "supportsSkinTone": true})"},
+        {"an array", R"(["emoji"])"},
+        {"shortcodes as string",
+         R"({"emoji": "a", "name": "a", "keywords": [], "category": "c", "supportsSkinTone": true, "shortcodes": "a"})"},
     };
     for (const auto& c : cases) {
         std::vector<std::size_t> skipped;

@@ -21,6 +21,7 @@
 
 #include "catalogue/EmojiDataStore.h"
 #include "catalogue/EmojiGrid.h"
+#include "catalogue/EmojiLanguage.h"
 
 namespace {
 
@@ -46,11 +47,19 @@ icu::UnicodeString canonical(const std::string& text) {
     return nfd(icu::UnicodeString::fromUTF8(text));
 }
 
-// The form in which search compares texts.
+// The form in which search compares texts: lowercased, decomposed, and katakana written as the
+// hiragana of the same syllable (ネ U+30CD is ね U+306D).
 icu::UnicodeString lowered(const std::string& text) {
     icu::UnicodeString lower = icu::UnicodeString::fromUTF8(text);
     lower.toLower(icu::Locale::getRoot());
-    return nfd(lower);
+    icu::UnicodeString folded = nfd(lower);
+    for (int32_t i = 0; i < folded.length(); ++i) {
+        const char16_t unit = folded.charAt(i);
+        if (unit >= u'\u30A1' && unit <= u'\u30F6') {
+            folded.setCharAt(i, static_cast<char16_t>(unit - 0x60));
+        }
+    }
+    return folded;
 }
 
 std::unique_ptr<icu::BreakIterator> characterIterator() {
@@ -116,10 +125,93 @@ int candidateScore(const std::string& candidate, const icu::UnicodeString& query
     return text.indexOf(query) >= 0 ? kContains : 0;
 }
 
+// The query less one leading colon and then one trailing colon: how shortcodes are compared.
+icu::UnicodeString withoutColons(icu::UnicodeString query) {
+    if (query.startsWith(u":")) {
+        query.remove(0, 1);
+        if (query.endsWith(u":")) {
+            query.truncate(query.length() - 1);
+        }
+    }
+    return query;
+}
+
 int score(const EmojiEntry& entry, const icu::UnicodeString& query) {
-    int best = candidateScore(entry.name(), query);
-    for (const std::string& keyword : entry.keywords()) {
-        best = std::max(best, candidateScore(keyword, query));
+    std::vector<std::string> texts = {entry.name()};
+    texts.insert(texts.end(), entry.keywords().begin(), entry.keywords().end());
+    if (entry.displayName() != entry.name()) {
+        texts.push_back(entry.displayName());
+    }
+    texts.insert(texts.end(), entry.localKeywords().begin(), entry.localKeywords().end());
+    int best = 0;
+    for (const std::string& text : texts) {
+        best = std::max(best, candidateScore(text, query));
+    }
+    const icu::UnicodeString shortcodeQuery = withoutColons(query);
+    if (!shortcodeQuery.isEmpty()) {
+        for (const std::string& shortcode : entry.shortcodes()) {
+            best = std::max(best, candidateScore(shortcode, shortcodeQuery));
+        }
+    }
+    return best;
+}
+
+// Where the selection goes: a name or shortcode equal to the query (5), beginning with it (4),
+// a keyword equal to it (3), beginning with it (2), any text containing it (1). A query that
+// begins with a colon ranks every text as a name.
+int rank(const EmojiEntry& entry, const icu::UnicodeString& query) {
+    const auto rankOf = [](int score, bool isName) {
+        if (score == kEquals) {
+            return isName ? 5 : 3;
+        }
+        if (score == kBeginsWith) {
+            return isName ? 4 : 2;
+        }
+        return score == kContains ? 1 : 0;
+    };
+    int best = 0;
+    for (const std::string& name : {entry.name(), entry.displayName()}) {
+        best = std::max(best, rankOf(candidateScore(name, query), true));
+    }
+    std::vector<std::string> keywords = entry.keywords();
+    keywords.insert(keywords.end(), entry.localKeywords().begin(), entry.localKeywords().end());
+    for (const std::string& keyword : keywords) {
+        best = std::max(best, rankOf(candidateScore(keyword, query), query.startsWith(u":")));
+    }
+    const icu::UnicodeString shortcodeQuery = withoutColons(query);
+    if (!shortcodeQuery.isEmpty()) {
+        for (const std::string& shortcode : entry.shortcodes()) {
+            best = std::max(best, rankOf(candidateScore(shortcode, shortcodeQuery), true));
+        }
+    }
+    return best;
+}
+
+// The highest rank, then the shortest name shown, then the earliest in reading order.
+std::optional<IndexPath> bestMatch(const std::string& query,
+                                   const std::vector<GridSection>& sections) {
+    if (sections.empty()) {
+        return std::nullopt;
+    }
+    if (query.empty()) {
+        return IndexPath{0, 0};
+    }
+    const auto characters = characterIterator();
+    const icu::UnicodeString lowerQuery = lowered(query);
+    std::optional<IndexPath> best;
+    int bestRank = -1;
+    std::size_t bestLength = 0;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        for (std::size_t i = 0; i < sections[s].entries.size(); ++i) {
+            const EmojiEntry& entry = sections[s].entries[i];
+            const int entryRank = rank(entry, lowerQuery);
+            const std::size_t length = characterCount(entry.displayName(), *characters);
+            if (entryRank > bestRank || (entryRank == bestRank && length < bestLength)) {
+                best = IndexPath{static_cast<int>(s), static_cast<int>(i)};
+                bestRank = entryRank;
+                bestLength = length;
+            }
+        }
     }
     return best;
 }
@@ -131,7 +223,7 @@ struct Scored {
 };
 
 GridSection section(const Category& category) {
-    GridSection all{category.entries.front()->category(), {}};
+    GridSection all{category.entries.front()->categoryTitle(), {}};
     for (const EmojiEntry* entry : category.entries) {
         all.entries.push_back(*entry);
     }
@@ -162,14 +254,14 @@ std::vector<GridSection> sections(const std::string& query,
             const int entryScore = score(*entry, lowerQuery);
             if (entryScore >= minimum) {
                 kept.push_back(
-                    Scored{entryScore, characterCount(entry->name(), *characters), entry});
+                    Scored{entryScore, characterCount(entry->displayName(), *characters), entry});
             }
         }
         std::stable_sort(kept.begin(), kept.end(), [](const Scored& a, const Scored& b) {
             return a.score != b.score ? a.score > b.score : a.nameLength < b.nameLength;
         });
         if (!kept.empty()) {
-            GridSection matches{category.entries.front()->category(), {}};
+            GridSection matches{category.entries.front()->categoryTitle(), {}};
             for (const Scored& scored : kept) {
                 matches.entries.push_back(*scored.entry);
             }
@@ -250,11 +342,14 @@ bool sameSection(const GridSection& a, const GridSection& b) {
 bool expectSameSections(const std::string& query, const std::vector<std::string>& recentEmoji,
                         const std::vector<EmojiEntry>& entries) {
     const auto expected = reference::sections(query, recentEmoji, entries);
-    const auto actual = EmojiGrid::sections(query, recentEmoji, entries);
-    if (std::equal(actual.begin(), actual.end(), expected.begin(), expected.end(), sameSection)) {
+    const auto [actual, best] = EmojiGrid::contents(query, recentEmoji, entries);
+    const auto expectedBest = reference::bestMatch(query, expected);
+    if (std::equal(actual.begin(), actual.end(), expected.begin(), expected.end(), sameSection) &&
+        best == expectedBest) {
         return true;
     }
     EXPECT_EQ(rendered(actual), rendered(expected)) << "query " << describe(query);
+    EXPECT_EQ(best, expectedBest) << "best match for query " << describe(query);
     return false;
 }
 
@@ -300,6 +395,14 @@ const std::vector<EmojiEntry>& catalogue() {
     static const std::vector<EmojiEntry> entries =
         EmojiDataStore::load(ZEMBRIL_SOURCE_DIR "/resources/emoji.json");
     return entries;
+}
+
+// The catalogue in one of the shipped languages.
+std::vector<EmojiEntry> catalogueIn(const std::string& language) {
+    const auto annotations = EmojiDataStore::loadLanguage(
+        std::string(ZEMBRIL_SOURCE_DIR) + "/resources/languages/" + language + ".json");
+    EXPECT_TRUE(annotations) << language;
+    return annotations ? EmojiLanguages::localized(catalogue(), *annotations) : catalogue();
 }
 
 std::string nul(const char* text, std::size_t size) {
@@ -431,6 +534,60 @@ TEST(EmojiGridAgainstReference, AgreesOnRecentsWithoutAQuery) {
     }
 }
 
+TEST(EmojiGridAgainstReference, AgreesOnShortcodesAndEmoticons) {
+    ASSERT_FALSE(catalogue().empty());
+    std::vector<std::string> queries = {
+        ":",   "::",      ":::",      ":joy", ":joy:", "joy:", ":JOY",    ": joy",  ":+1:", "+1",
+        ":+",  ":)",      ":-)",      ":D",   ":-D",   ";)",   "<3",      ":P",     ":p",   ":(",
+        ":'(", ":thumbs", "thumbsup", ":j",   ":_",    "_",    ":\u00FC", "\u00FC:"};
+    std::size_t index = 0;
+    for (const EmojiEntry& entry : catalogue()) {
+        for (const std::string& shortcode : entry.shortcodes()) {
+            if (index++ % 13 == 0) {
+                queries.push_back(":" + shortcode);
+                queries.push_back(":" + shortcode + ":");
+                queries.push_back(":" + shortcode.substr(0, 3));
+            }
+        }
+    }
+    expectSameSectionsForEach(queries, catalogue());
+    RecordProperty("queries", static_cast<int>(queries.size()));
+}
+
+// Names and keywords in the user's language are searched beside the English ones; the name
+// shown breaks ties and each section carries the language's title.
+TEST(EmojiGridAgainstReference, AgreesInOtherLanguages) {
+    ASSERT_FALSE(catalogue().empty());
+    for (const std::string language : {"de", "ja", "zh_Hant", "ru", "en_GB"}) {
+        SCOPED_TRACE(language);
+        const std::vector<EmojiEntry> entries = catalogueIn(language);
+        std::mt19937 random(20250101);
+        std::uniform_int_distribution<std::size_t> anyEntry(0, entries.size() - 1);
+        std::vector<std::string> queries = {"cat", "heart", "c", "face", ":joy", "\u00FC"};
+        while (queries.size() < 80) {
+            const EmojiEntry& entry = entries[anyEntry(random)];
+            std::vector<std::string> texts = {entry.displayName()};
+            texts.insert(texts.end(), entry.localKeywords().begin(), entry.localKeywords().end());
+            std::uniform_int_distribution<std::size_t> anyText(0, texts.size() - 1);
+            const auto scalars = scalarsOf(texts[anyText(random)]);
+            if (scalars.empty()) {
+                continue;
+            }
+            std::uniform_int_distribution<std::size_t> anyStart(0, scalars.size() - 1);
+            const std::size_t start = anyStart(random);
+            std::uniform_int_distribution<std::size_t> anyLength(
+                1, std::min<std::size_t>(5, scalars.size() - start));
+            std::string query;
+            for (std::size_t i = start, end = start + anyLength(random); i < end; ++i) {
+                query += scalars[i];
+            }
+            queries.push_back(query);
+        }
+        expectSameSectionsForEach(queries, entries);
+        expectSameSections("", {entries.front().emoji()}, entries);
+    }
+}
+
 // A catalogue whose names, keywords, categories and emoji are spelt in canonically equivalent
 // ways, with letters whose lowercase depends on context or on locale.
 std::vector<EmojiEntry> equivalenceCatalogue() {
@@ -449,6 +606,7 @@ std::vector<EmojiEntry> equivalenceCatalogue() {
         EmojiEntry("\u2400", nul("nul\0byte", 8), {}, "Faces", false),
         EmojiEntry("\u00DF", "Stra\u00DFe", {}, "Other", false),
         EmojiEntry("\U0001F54C", "\u0130stanbul", {}, "Other", false),
+        EmojiEntry("\U0001F408", "\u30CD\u30B3", {"\u30AC\u30A4\u30C9\u30FC"}, "Kana", false),
     };
 }
 
@@ -466,7 +624,7 @@ TEST(EmojiGridAgainstReference, BothFollowTheDefinitionsOnEquivalentSpellings) {
         " \u039F\u0394\u03A5\u03A3\u03A3\u0395\u03A5\u03A3; \u01C5emal; Stra\u00DFe; "
         "\u0130stanbul;"
         " | Ties: xyzw; x\\x0D\\x0Az; x\u0301yz;"
-        " | Faces: grin \U0001F600; nul\\x00byte;";
+        " | Faces: grin \U0001F600; nul\\x00byte; | Kana: \u30CD\u30B3;";
     const std::vector<Case> cases = {
         // the section takes the first spelling of its category as title
         {"cafe\u0301", {}, "Caf\u00E9: Caf\u00E9; cafe\u0301 au lait;"},
@@ -497,6 +655,11 @@ TEST(EmojiGridAgainstReference, BothFollowTheDefinitionsOnEquivalentSpellings) {
         {"\U0001F600x", {}, ""},
         {nul("\0", 1), {}, ""},
         {nul("l\0b", 3), {}, "Faces: nul\\x00byte;"},
+        // katakana and hiragana write the same syllables, voiced ones too
+        {"\u306D\u3053", {}, "Kana: \u30CD\u30B3;"},
+        {"\u30CD\u3053", {}, "Kana: \u30CD\u30B3;"},
+        {"\u304C\u3044", {}, "Kana: \u30CD\u30B3;"},
+        {"\u304B\u3044", {}, ""},
         // recents match canonically equivalent emoji, the first in the catalogue winning
         {"", {"A\u030A"}, "Recently Used: \u212Bngstr\u00F6m; | " + all},
         {"",

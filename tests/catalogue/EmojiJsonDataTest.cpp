@@ -1,7 +1,8 @@
-// Checks the committed resources/emoji.json against what the program requires of its catalogue:
-// the decoder's key table, untoned emoji only, tone flags only where appending a modifier to the
-// base scalar gives a real emoji, categories in Unicode group order, and that the file is exactly
-// what tools/generate-catalogue produces.
+// Checks the committed resources/emoji.json and resources/languages/ against what the program
+// requires of its catalogue: the decoder's key table, untoned emoji only, tone flags only where
+// appending a modifier to the base scalar gives a real emoji, categories in Unicode group order,
+// language files that annotate the catalogue's own emoji and categories, and that every file is
+// exactly what tools/generate-catalogue produces from the pinned sources.
 
 #include <gtest/gtest.h>
 #include <unicode/utf8.h>
@@ -15,7 +16,6 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,10 +25,11 @@ namespace fs = std::filesystem;
 
 const fs::path kSourceDir{ZEMBRIL_SOURCE_DIR};
 const fs::path kCatalogue = kSourceDir / "resources" / "emoji.json";
+const fs::path kLanguages = kSourceDir / "resources" / "languages";
 const fs::path kGenerator = kSourceDir / "tools" / "generate-catalogue";
-const fs::path kEmojiTest{"/usr/share/unicode/emoji/emoji-test.txt"};
-const fs::path kAnnotations{"/usr/share/unicode/cldr/common/annotations/en.xml"};
-const fs::path kAnnotationsDerived{"/usr/share/unicode/cldr/common/annotationsDerived/en.xml"};
+const fs::path kSources = kSourceDir / "tools" / "node_modules";
+// Unicode's emoji list with the toned forms each emoji has, as the generator reads it.
+const fs::path kEmojiDetails = kSources / "unicode-emoji-json" / "data-by-emoji.json";
 
 constexpr char32_t kVariationSelector16 = U'\uFE0F';
 constexpr char32_t kLightSkinTone = U'\U0001F3FB';
@@ -62,33 +63,6 @@ std::u32string withoutVariationSelectors(std::u32string scalars) {
     return scalars;
 }
 
-// Every fully-qualified sequence, component group included: toned forms of a base live there.
-std::set<std::u32string> fullyQualifiedSequences(const fs::path& emojiTest) {
-    std::set<std::u32string> sequences;
-    std::ifstream in(emojiTest);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto semicolon = line.find(';');
-        if (line.empty() || line.front() == '#' || semicolon == std::string::npos) {
-            continue;
-        }
-        std::istringstream status(line.substr(semicolon + 1));
-        std::string word;
-        status >> word;
-        if (word != "fully-qualified") {
-            continue;
-        }
-        std::istringstream codepoints(line.substr(0, semicolon));
-        std::u32string sequence;
-        std::string hex;
-        while (codepoints >> hex) {
-            sequence.push_back(static_cast<char32_t>(std::stoul(hex, nullptr, 16)));
-        }
-        sequences.insert(sequence);
-    }
-    return sequences;
-}
-
 class EmojiJsonDataTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -120,6 +94,7 @@ TEST_F(EmojiJsonDataTest, EveryElementHasTheFiveKeysWithTheirTypes) {
         {"keywords", isStringArray},
         {"category", &nlohmann::json::is_string},
         {"supportsSkinTone", &nlohmann::json::is_boolean},
+        {"shortcodes", isStringArray},
     };
     for (std::size_t index = 0; index < catalogue_.size(); ++index) {
         const auto& entry = catalogue_[index];
@@ -155,17 +130,18 @@ TEST_F(EmojiJsonDataTest, ToneFlagOnlyOnEntriesThatAreOneBaseScalar) {
     }
 }
 
-TEST_F(EmojiJsonDataTest, ToneFlagSetExactlyWhereTheTonedBaseIsAnEmoji) {
-    if (!fs::exists(kEmojiTest)) {
-        GTEST_SKIP() << kEmojiTest << " is not installed (Debian package unicode-data)";
+TEST_F(EmojiJsonDataTest, ToneFlagSetExactlyWhereTheBaseScalarHasTonedForms) {
+    if (!fs::exists(kEmojiDetails)) {
+        GTEST_SKIP() << kEmojiDetails << " is not installed: npm ci --prefix tools";
     }
-    const auto fullyQualified = fullyQualifiedSequences(kEmojiTest);
-    ASSERT_FALSE(fullyQualified.empty());
+    const auto details = nlohmann::json::parse(readFile(kEmojiDetails), nullptr, false);
+    ASSERT_TRUE(details.is_object());
 
     for (const auto& entry : catalogue_) {
         const auto emoji = entry.at("emoji").get<std::string>();
-        const auto base = withoutVariationSelectors(scalarsOf(emoji));
-        const bool tonable = base.size() == 1 && fullyQualified.contains(base + kLightSkinTone);
+        ASSERT_TRUE(details.contains(emoji)) << emoji;
+        const bool tonable = withoutVariationSelectors(scalarsOf(emoji)).size() == 1 &&
+                             details[emoji].at("skin_tone_support").get<bool>();
         EXPECT_EQ(entry.at("supportsSkinTone").get<bool>(), tonable) << emoji;
     }
 }
@@ -188,27 +164,77 @@ TEST_F(EmojiJsonDataTest, CategoriesAreContiguousInUnicodeGroupOrder) {
     EXPECT_EQ(categories, expected);
 }
 
-TEST(EmojiJsonGeneratorTest, RegeneratingReproducesTheCommittedFile) {
-    for (const auto& input : {kEmojiTest, kAnnotations, kAnnotationsDerived}) {
-        if (!fs::exists(input)) {
-            GTEST_SKIP() << input << " is not installed (unicode-data, unicode-cldr-core)";
+TEST_F(EmojiJsonDataTest, LanguageFilesAnnotateTheCatalogueEmojiAndCategories) {
+    std::set<std::string> emoji;
+    std::set<std::string> categories;
+    for (const auto& entry : catalogue_) {
+        emoji.insert(entry.at("emoji").get<std::string>());
+        categories.insert(entry.at("category").get<std::string>());
+    }
+    std::size_t files = 0;
+    for (const auto& file : fs::directory_iterator(kLanguages)) {
+        ++files;
+        const std::string name = file.path().filename().string();
+        const auto language = nlohmann::json::parse(readFile(file.path()), nullptr, false);
+        ASSERT_TRUE(language.is_object()) << name;
+        EXPECT_EQ(language.at("language").get<std::string>() + ".json", name);
+        for (const auto& [category, title] : language.at("categories").items()) {
+            EXPECT_TRUE(categories.contains(category)) << name << ": " << category;
+            EXPECT_TRUE(title.is_string() && !title.get<std::string>().empty()) << name;
         }
+        for (const auto& [key, texts] : language.at("emoji").items()) {
+            EXPECT_TRUE(emoji.contains(key)) << name << ": " << key;
+            ASSERT_TRUE(texts.is_array() && !texts.empty()) << name << ": " << key;
+            for (const auto& text : texts) {
+                EXPECT_TRUE(text.is_string()) << name << ": " << key;
+            }
+        }
+    }
+    // Every language CLDR annotates: far more than the few the interface is translated into.
+    EXPECT_GT(files, 100u);
+    for (const char* expected : {"de", "ja", "es", "fr", "pt", "zh", "zh_Hant", "ru"}) {
+        EXPECT_TRUE(fs::exists(kLanguages / (std::string(expected) + ".json"))) << expected;
+    }
+}
+
+// The names of the regular files in `folder`, sorted.
+std::vector<std::string> fileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        names.push_back(file.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(EmojiJsonGeneratorTest, RegeneratingReproducesTheCommittedFiles) {
+    if (!fs::exists(kSources)) {
+        GTEST_SKIP() << kSources << " is not installed: npm ci --prefix tools";
     }
     if (std::system("command -v python3 >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "python3 is not available";
     }
     const fs::path output =
-        fs::temp_directory_path() / ("zembril-emoji-" + std::to_string(::getpid()) + ".json");
+        fs::temp_directory_path() / ("zembril-catalogue-" + std::to_string(::getpid()));
     const std::string command =
         "python3 '" + kGenerator.string() + "' --output '" + output.string() + "'";
 
     const int status = std::system(command.c_str());
-    const std::string regenerated = readFile(output);
-    fs::remove(output);
+    const std::string regenerated = readFile(output / "emoji.json");
+    std::vector<std::string> staleLanguages;
+    const auto languages = fileNames(output / "languages");
+    for (const auto& name : languages) {
+        if (readFile(output / "languages" / name) != readFile(kLanguages / name)) {
+            staleLanguages.push_back(name);
+        }
+    }
+    fs::remove_all(output);
 
     ASSERT_EQ(status, 0) << command;
-    EXPECT_TRUE(regenerated == readFile(kCatalogue))
-        << "resources/emoji.json is stale: run tools/generate-catalogue";
+    const char* advice = "resources/ is stale: run tools/generate-catalogue";
+    EXPECT_TRUE(regenerated == readFile(kCatalogue)) << "emoji.json: " << advice;
+    EXPECT_EQ(languages, fileNames(kLanguages)) << advice;
+    EXPECT_EQ(staleLanguages, std::vector<std::string>{}) << advice;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,43 @@ TEST_F(PastePermissionTest, FirstRequestPromptsAndRecordsItLaterOnesOpenTheHelpP
     const auto expectedUrl =
         "file://" + (folder.path() / "share%20zembril/help/allow-pasting.html").string();
     EXPECT_EQ(platform.calls, (Calls{"request post events", "open " + expectedUrl}));
+}
+
+TEST_F(PastePermissionTest, WhereTheSessionAsksEachTimeEveryRequestPrompts) {
+    platform.inputAccess.trusted = false;
+    platform.inputAccess.asksEveryRequest = true;
+    for (int request = 0; request < 2; ++request) {
+        SCOPED_TRACE(request);
+        platform.calls.clear();
+        EXPECT_TRUE(PastePermission::asksAgain());
+        PastePermission::requestAccess();
+        EXPECT_EQ(platform.calls, (Calls{"request trust", "test post events"}));
+    }
+}
+
+TEST_F(PastePermissionTest, AStartAsksAgainOnlyWhereTheSessionAsksEachTimeAndPastingWasAsked) {
+    const struct {
+        bool asksEachTime;
+        bool askedBefore;
+        bool trusted;
+        bool asks;
+    } cases[] = {
+        {true, true, false, true},   {true, false, false, false},  {true, true, true, false},
+        {false, true, false, false}, {false, false, false, false},
+    };
+    for (const auto& [asksEachTime, askedBefore, trusted, asks] : cases) {
+        SCOPED_TRACE(testing::Message() << asksEachTime << askedBefore << trusted);
+        platform.defaults.removeObject(prefs::keys::pastePermissionRequested);
+        if (askedBefore) {
+            prefs::setPastePermissionRequested();
+        }
+        platform.inputAccess.asksEveryRequest = asksEachTime;
+        platform.inputAccess.trusted = trusted;
+        platform.calls.clear();
+        PastePermission::askAgainIfAllowedBefore();
+        EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "request trust"),
+                  asks ? 1 : 0);
+    }
 }
 
 TEST_F(PastePermissionTest, PromptAsksForPostingOnlyWhenItIsNotAllowed) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,9 @@ constexpr char xwaylandHint[] =
 constexpr char noVirtualKeyboardHint[] =
     "This desktop offers apps no virtual keyboard, which Zembril needs to send Ctrl+V, so "
     "picked emoji are copied. Sway and other wlroots desktops offer one.";
+constexpr char remoteInteractionHint[] =
+    "GNOME sends Ctrl+V for Zembril once you allow remote interaction, which it asks about once "
+    "a session. Until then, picked emoji are copied.";
 
 TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
     using platform::InputObstacle;
@@ -72,6 +76,9 @@ TEST_F(PermissionWindowTest, LaysOutBothModesInEveryState) {
          "Allow Pasting…", xwaylandHint, true, "Not allowed yet"},
         {State::needsAccessibility, InputObstacle::noVirtualKeyboard,
          "needsAccessibility-noVirtualKeyboard", "Allow Pasting…", noVirtualKeyboardHint, true,
+         "Not allowed yet"},
+        {State::needsAccessibility, InputObstacle::remoteInteractionNotAllowed,
+         "needsAccessibility-gnome", "Allow Pasting…", remoteInteractionHint, true,
          "Not allowed yet"},
         {State::needsRestart, InputObstacle::missingXTest, "needsRestart", "Restart Zembril",
          "The change takes effect the next time Zembril starts.", true,
@@ -171,6 +178,23 @@ TEST_F(PermissionWindowTest, FirstPressAsksAndRetitlesSecondOpensTheHelpPage) {
     PermissionWindow later(false);
     EXPECT_EQ(child<QPushButton>(later, "primaryButton").text(), "Show How to Allow Pasting")
         << "a window of a later run starts where the request left off";
+}
+
+// GNOME asks about remote interaction once a session, and asks again whenever asked to: the
+// button keeps asking instead of turning to the help page.
+TEST_F(PermissionWindowTest, WhereTheSessionAsksEachTimeEveryPressAsks) {
+    setPastePermission(platform, State::needsAccessibility);
+    platform.inputAccess.asksEveryRequest = true;
+    platform.inputAccess.untrustedBecause = platform::InputObstacle::remoteInteractionNotAllowed;
+    PermissionWindow window(false);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        platform.calls.clear();
+        child<QPushButton>(window, "primaryButton").click();
+        EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "request trust"), 1);
+        EXPECT_EQ(child<QPushButton>(window, "primaryButton").text(), "Allow Pasting…");
+        EXPECT_EQ(child<QLabel>(window, "hint").text(), remoteInteractionHint);
+    }
 }
 
 TEST_F(PermissionWindowTest, ReturnPressesThePrimaryButton) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/EmojiDataStore.h"
+#include "catalogue/UnicodeText.h"
 #include "picker/PickerController.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
@@ -77,9 +79,10 @@ protected:
 
     void useCatalogue(std::vector<EmojiEntry> catalogue) { catalogue_ = std::move(catalogue); }
     void key(const KeyEvent& event) { controller_.keyDown(event); }
+    // One key press per character, as a keyboard (or an input method) types them.
     void type(const std::string& text) {
-        for (const char c : text) {
-            key(typed(std::string(1, c)));
+        for (const char32_t scalar : UnicodeText::scalars(text)) {
+            key(typed(UnicodeText::utf8(std::u32string(1, scalar))));
         }
     }
     std::string selectedName() const {
@@ -162,7 +165,7 @@ TEST_F(PickerControllerTest, TypingAcceptsOneCharacterThatIsNoControl) {
     }
 }
 
-TEST_F(PickerControllerTest, EveryQueryChangeRebuildsAndSelectsTheFirstCell) {
+TEST_F(PickerControllerTest, EveryQueryChangeRebuildsAndAnEmptyQuerySelectsTheFirstCell) {
     controller_.present();
     key(pressed(key::rightArrow));
     EXPECT_EQ(selectedName(), "grinning face");
@@ -187,6 +190,77 @@ TEST_F(PickerControllerTest, WithoutACatalogueThePickerSaysSoWhateverIsTypedOrRe
     EXPECT_EQ(view_.emptyState, PickerView::EmptyState::noCatalogue);
     key(pressed(key::returnKey));
     EXPECT_TRUE(pasted_.empty());
+}
+
+// Sections keep the catalogue's category order, so the best match is often not the first cell.
+TEST_F(PickerControllerTest, AQuerySelectsItsBestMatchAndShowsIt) {
+    std::vector<EmojiEntry> catalogue;
+    addCategory(catalogue, "Smileys", 30);
+    catalogue.emplace_back("cat with wry smile", "cat with wry smile", std::vector<std::string>{},
+                           "Smileys", false);
+    addCategory(catalogue, "Animals", 3);
+    catalogue.emplace_back("catalogue", "catalogue", std::vector<std::string>{}, "Animals", false);
+    catalogue.emplace_back("cat", "cat", std::vector<std::string>{}, "Animals", false);
+    catalogue.emplace_back("cat face", "cat face", std::vector<std::string>{"cat"}, "Objects",
+                           false);
+    useCatalogue(std::move(catalogue));
+    controller_.present();
+    EXPECT_EQ(controller_.selectedIndexPath(), (IndexPath{0, 0}));
+    EXPECT_EQ(view_.scrolledTo, std::nullopt) << "an empty query changes nothing";
+
+    type("cat");
+    EXPECT_EQ(selectedName(), "cat") << "highest score, then shortest name, then earliest";
+    EXPECT_EQ(controller_.selectedIndexPath(), (IndexPath{1, 0}));
+    EXPECT_EQ(view_.scrolledTo, (IndexPath{1, 0})) << "the grid shows it";
+    EXPECT_EQ(view_.footerName, "cat");
+    key(pressed(key::leftArrow));
+    EXPECT_EQ(selectedName(), "cat with wry smile") << "arrows move on from there";
+    key(pressed(key::rightArrow));
+    key(pressed(key::rightArrow));
+    EXPECT_EQ(selectedName(), "catalogue");
+
+    type(" ");
+    EXPECT_EQ(selectedName(), "cat face") << "\"cat \" begins only \"cat face\"";
+    for (int i = 0; i < 4; ++i) {
+        key(pressed(key::deleteKey));
+    }
+    EXPECT_EQ(controller_.selectedIndexPath(), (IndexPath{0, 0}));
+}
+
+// What Return picks for everyday words, in English and in German, from the shipped catalogue.
+TEST_F(PickerControllerTest, ReturnPicksTheEmojiAnEverydayWordMeans) {
+    fake_.resources.folder = ZEMBRIL_SOURCE_DIR "/resources";
+    fake_.defaults.setInteger(prefs::keys::skinTone, 0);
+    const struct {
+        std::vector<std::string> languages;
+        const char* query;
+        const char* emoji;
+    } cases[] = {
+        {{}, "rocket", "🚀"},
+        {{}, "cat", "🐈"},
+        {{}, "heart", "❤️"},
+        {{}, "thumbs", "👍"},
+        {{}, "fire", "🔥"},
+        {{"de"}, "rocket", "🚀"},
+        {{"de"}, "Rakete", "🚀"},
+        {{"de"}, "Katze", "🐈"},
+        {{"de"}, "rotes Herz", "❤️"},
+        {{"de"}, "Daumen", "👍"},
+        {{"de"}, "Feuer", "🔥"},
+        {{"ja"}, "ねこ", "🐈"},
+        {{"es_ES", "es"}, "gato", "🐈"},
+    };
+    for (const auto& c : cases) {
+        EmojiDataStore::Bundled bundled(c.languages);
+        useCatalogue(bundled.entries());
+        ASSERT_FALSE(catalogue_.empty());
+        controller_.present();
+        type(c.query);
+        key(pressed(key::returnKey));
+        EXPECT_EQ(pasted_.empty() ? "<none>" : pasted_.back(), c.emoji)
+            << testing::PrintToString(c.languages) << " \"" << c.query << "\"";
+        pasted_.clear();
+    }
 }
 
 TEST_F(PickerControllerTest, DeleteRemovesOneWholeCharacter) {

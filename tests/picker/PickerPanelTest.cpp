@@ -15,6 +15,7 @@
 #include "catalogue/EmojiDataStore.h"
 #include "picker/GridLayout.h"
 #include "picker/PickerPanel.h"
+#include "picker/SectionHeaderView.h"
 #include "platform/fake/FakePlatform.h"
 #include "prefs/PreferenceKeys.h"
 #include "support/Child.h"
@@ -74,6 +75,37 @@ TEST_F(PickerPanelTest, ViewsSitAtTheirFrames) {
     EXPECT_EQ(child<QLabel>(panel_, "queryLabel").text(), QStringLiteral("Type to search…|"));
     EXPECT_NEAR(child<DynamicColorView>(panel_, "background").fill().alphaF(), 0.95, 0.001);
     EXPECT_EQ(child<EmojiGridView>(panel_, "collectionView").focusPolicy(), Qt::NoFocus);
+}
+
+// In the user's language the footer, the tooltips and the section titles speak it, whatever
+// language the query is typed in.
+TEST(PickerPanelInALanguage, ShowsItsNamesAndTitles) {
+    platform::FakePlatform fake;
+    auto german = EmojiDataStore::loadLanguage(ZEMBRIL_SOURCE_DIR "/resources/languages/de.json");
+    ASSERT_TRUE(german);
+    const auto catalogue = EmojiLanguages::localized(realCatalogue(), std::move(*german));
+    PickerPanel panel{[&catalogue]() -> const std::vector<EmojiEntry>& { return catalogue; }};
+    panel.present();
+    for (const char c : std::string("rocket")) {
+        panel.controller().keyDown(KeyEvent{0, 0, std::string(1, c)});
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(child<QLabel>(panel, "footerNameLabel").text(), QStringLiteral("Rakete"));
+    auto& grid = child<EmojiGridView>(panel, "collectionView");
+    const auto* selected = grid.itemAt(*panel.controller().selectedIndexPath());
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->view().glyph(), QStringLiteral("🚀"));
+    EXPECT_EQ(selected->view().toolTip(), QStringLiteral("Rakete"));
+    QStringList titles;
+    for (const QWidget* widget : grid.findChildren<QWidget*>()) {
+        // The views have no meta-object of their own, so findChildren cannot tell them apart.
+        const auto* header = dynamic_cast<const SectionHeaderView*>(widget);
+        if (header != nullptr && header->isVisible()) {
+            titles.append(header->title());
+        }
+    }
+    EXPECT_TRUE(titles.contains(QStringLiteral("Reisen und Orte")))
+        << titles.join(", ").toStdString();
 }
 
 TEST(GridLayoutTest, CellsFlowInNineColumnsWithEachSectionOnNewRows) {
@@ -166,8 +198,12 @@ TEST_F(PickerPanelTest, ArrowsScrollTheSelectionIntoViewAndClicksPick) {
     EXPECT_EQ(grid.itemAt(selected)->view().borderWidth(), 2);
 
     type("s");
-    EXPECT_EQ(grid.visibleRect().top(), 0) << "every rebuild starts at the top";
+    const auto best = *panel_.controller().selectedIndexPath();
+    EXPECT_NE(best, (IndexPath{0, 0})) << "\"s\" is best matched further down";
+    EXPECT_TRUE(grid.visibleRect().contains(grid.layout().cellFrame(best)))
+        << "a rebuild shows its best match";
     panel_.controller().keyDown(KeyEvent{platform::keyCode::deleteKey, 0, std::nullopt});
+    EXPECT_EQ(grid.visibleRect().top(), 0) << "an empty query starts at the top";
 
     fake_.defaults.setInteger(prefs::keys::skinTone, 0);
     grid.onItemClick(selected);
@@ -259,7 +295,7 @@ TEST_F(PickerPanelTest, DraggingTheBackgroundMovesThePanelAndACellDoesNot) {
 
 TEST_F(PickerPanelTest, TheChoosersQueryLineDrawsItsEmojiInColour) {
     panel_.present();
-    type("victory");  // ✌️, which the text font has a plain glyph of
+    type("victory hand");  // ✌️, which the text font has a plain glyph of
     press(platform::keyCode::returnKey);
     ASSERT_TRUE(panel_.controller().isChoosingTone());
     const QImage line = child<QLabel>(panel_, "queryLabel").grab().toImage();

@@ -1,9 +1,11 @@
 // The parts of the Wayland services that need no compositor: the keys a keymap pastes with, keys
-// read in the compositor's keymap, and the line sway needs for a shortcut.
+// read in the compositor's keymap, the line sway needs for a shortcut, a shortcut as
+// kglobalaccel and GNOME's settings name it, and the script that places windows on KWin.
 #include <gtest/gtest.h>
 
 #include <xkbcommon/xkbcommon.h>
 
+#include <QKeyCombination>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,9 @@
 #include "platform/HotkeyService.h"
 #include "platform/KeyEvent.h"
 #include "platform/wayland/CompositorShortcuts.h"
+#include "platform/wayland/GnomeKeybindings.h"
+#include "platform/wayland/KGlobalAccelShortcuts.h"
+#include "platform/wayland/KWinPlacement.h"
 #include "platform/wayland/PasteKeys.h"
 #include "platform/wayland/SeatKeymap.h"
 #include "platform/wayland/SwayPlacement.h"
@@ -191,6 +196,52 @@ TEST(SwayPlacementTest, CriteriaMatchTheWholeTitleOfThisProcessOnly) {
     EXPECT_EQ(SwayPlacement::criteriaFor(7, "Sélecteur (emoji) \"x\""),
               "[pid=7 title=\"^Sélecteur .emoji. .x.$\"]")
         << "punctuation, a pattern's and the quoting's, matches any character";
+}
+
+TEST(DesktopShortcutsTest, KGlobalAccelAndGnomeNameEachShortcutAsTheirSettingsDo) {
+    constexpr std::uint32_t control = carbonModifier::control;
+    constexpr std::uint32_t option = carbonModifier::option;
+    constexpr std::uint32_t shift = carbonModifier::shift;
+    constexpr std::uint32_t super = carbonModifier::command;
+    const struct {
+        std::uint32_t keysym;
+        std::uint32_t modifiers;
+        std::optional<int> qt;
+        const char* gnome;
+    } cases[] = {
+        {XKB_KEY_space, control | option, (Qt::CTRL | Qt::ALT | Qt::Key_Space).toCombined(),
+         "<Control><Alt>space"},
+        {XKB_KEY_e, shift | super, (Qt::SHIFT | Qt::META | Qt::Key_E).toCombined(),
+         "<Shift><Super>e"},
+        {XKB_KEY_F12, control, (Qt::CTRL | Qt::Key_F12).toCombined(), "<Control>F12"},
+        {XKB_KEY_F1, 0, Qt::Key_F1, "F1"},
+        {XKB_KEY_semicolon, control | option, (Qt::CTRL | Qt::ALT | Qt::Key_Semicolon).toCombined(),
+         "<Control><Alt>semicolon"},
+        {XKB_KEY_odiaeresis, control | option,
+         (Qt::CTRL | Qt::ALT | Qt::Key_Odiaeresis).toCombined(), "<Control><Alt>odiaeresis"},
+        {XKB_KEY_Return, super, (Qt::META | Qt::Key_Return).toCombined(), "<Super>Return"},
+        {XKB_KEY_Page_Down, control | shift, (Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown).toCombined(),
+         "<Shift><Control>Next"},
+        // A key Qt has no code for cannot be given to kglobalaccel.
+        {XKB_KEY_Cyrillic_a, control | option, std::nullopt, "<Control><Alt>Cyrillic_a"},
+    };
+    for (const auto& [keysym, modifiers, qt, gnome] : cases) {
+        char name[64];
+        xkb_keysym_get_name(keysym, name, sizeof name);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(KGlobalAccelShortcuts::qtCombination(keysym, modifiers), qt);
+        EXPECT_EQ(GnomeKeybindings::accelerator(name, modifiers), gnome);
+    }
+}
+
+TEST(KWinPlacementTest, TheScriptPlacesOnlyThisProcesssWindowsWithTheTitlesAskedFor) {
+    const std::string script = KWinPlacement::script(42, {"Zembril", "Say \"hi\""});
+    EXPECT_NE(script.find("const pid = 42;"), std::string::npos);
+    EXPECT_NE(script.find(R"(const titles = ["Zembril","Say \"hi\""];)"), std::string::npos)
+        << "titles are quoted as JavaScript strings:\n"
+        << script;
+    EXPECT_NE(script.find("workspace.clientAdded.connect(place);"), std::string::npos);
+    EXPECT_NE(script.find("window.keepAbove = true;"), std::string::npos);
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ std::optional<CompositorBinding> FakeHotkeyService::compositorBinding(
     return shown;
 }
 
+void FakeHotkeyService::bindInDesktop(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
+    char modifiers[16];
+    std::snprintf(modifiers, sizeof modifiers, "%#x", carbonModifiers);
+    calls_.push_back("bind in desktop key " + std::to_string(keyCode) + " modifiers " + modifiers);
+}
+
 bool FakeHotkeyService::press(std::uint32_t id) {
     return handler_ ? handler_(id) : false;
 }

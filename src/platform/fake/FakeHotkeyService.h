@@ -7,7 +7,8 @@ namespace platform {
 
 // Records registrations instead of making them: "install press handler",
 // "register key 49 modifiers 0x1800 id 1" (with " refused" appended while `registrationStatus`
-// is not 0), "unregister 1". `press` plays the part of the user pressing a shortcut.
+// is not 0), "unregister 1", "bind in desktop key 49 modifiers 0x1800". `press` plays the part of
+// the user pressing a shortcut.
 class FakeHotkeyService final : public HotkeyService {
 public:
     explicit FakeHotkeyService(FakeCallLog& calls) : calls_(calls) {}
@@ -21,6 +22,7 @@ public:
     /// and mask ("bindsym {key} {modifiers}" reads "bindsym 49 0x1800").
     std::optional<CompositorBinding> compositorBinding(
         std::uint32_t keyCode, std::uint32_t carbonModifiers) const override;
+    void bindInDesktop(std::uint32_t keyCode, std::uint32_t carbonModifiers) override;
 
     /// Delivers a press of the shortcut registered under `id` to the installed handler and
     /// returns its answer; false when no handler is installed.

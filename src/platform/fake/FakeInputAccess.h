@@ -17,8 +17,10 @@ public:
     bool mayPostEvents() const override;
     void requestTrust() override;
     void requestPostEventAccess() override;
+    bool asksEachRequest() const override { return asksEveryRequest; }
 
     bool trusted = true;
+    bool asksEveryRequest = false;
     bool postEventsAllowed = true;
     InputObstacle untrustedBecause = InputObstacle::missingXTest;
 

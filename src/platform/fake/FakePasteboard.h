@@ -26,6 +26,10 @@ public:
     void writeText(Selection selection, const std::string& text,
                    const PasteboardContents& extra) override;
     void restore(Selection selection, const PasteboardContents& contents) override;
+    bool writesNeedFocus() const override { return needsFocusToWrite; }
+
+    /// What writesNeedFocus answers: false, as on X11 and where data-control is offered.
+    bool needsFocusToWrite = false;
 
     /// Sets what `selection` holds without logging, as another program would; that program
     /// answers every request at once.

@@ -20,6 +20,10 @@ void FakeWorkspace::leaveFullscreenForPanel() {
     calls_.push_back("leave fullscreen");
 }
 
+void FakeWorkspace::neverFocusOnOpening(const std::string& title) {
+    calls_.push_back("never focus " + title);
+}
+
 void FakeWorkspace::restoreFullscreen() {
     calls_.push_back("restore fullscreen");
 }

@@ -10,6 +10,7 @@ namespace platform {
 
 // A desktop whose frontmost window the test sets. Requests are logged as "activate 42",
 // "all desktops 42", "float at pointer <title>", "leave fullscreen", "restore fullscreen",
+// "never focus <title>",
 // "open <url>", "launch new instance" and "terminate"; a launch completes when the test says.
 class FakeWorkspace final : public Workspace {
 public:
@@ -20,6 +21,7 @@ public:
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
     void leaveFullscreenForPanel() override;
+    void neverFocusOnOpening(const std::string& title) override;
     void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;

@@ -12,4 +12,8 @@ std::filesystem::path userConfigFolder();
 /// ~/.local/state when that is not an absolute path.
 std::filesystem::path userStateFolder();
 
+/// The user's folder for what can be made again but is worth keeping: $XDG_CACHE_HOME, or
+/// ~/.cache when that is not an absolute path.
+std::filesystem::path userCacheFolder();
+
 }  // namespace platform

@@ -21,6 +21,7 @@ public:
     void floatAtPointer(const std::string&) override {}
     /// Nothing: window managers raise the panel, which keeps above, over a fullscreen window.
     void leaveFullscreenForPanel() override {}
+    void neverFocusOnOpening(const std::string&) override {}
     void restoreFullscreen() override {}
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;

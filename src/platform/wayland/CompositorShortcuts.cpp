@@ -1,13 +1,11 @@
 #include "platform/wayland/CompositorShortcuts.h"
 
-#include <xkbcommon/xkbcommon.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
-#include "platform/KeyCodeTable.h"
+#include "platform/wayland/KeyNames.h"
 
 namespace platform {
 namespace {
@@ -104,16 +102,7 @@ std::string CompositorShortcuts::toggleCommand(const std::string& executable,
 }
 
 std::string CompositorShortcuts::keysymName(std::uint32_t keyCode) const {
-    const auto scanCode = xKeyOfKeyCode(keyCode);
-    xkb_keymap* keymap = keymap_.keymap();
-    const xkb_keysym_t* syms = nullptr;
-    if (!scanCode || keymap == nullptr ||
-        xkb_keymap_key_get_syms_by_level(keymap, *scanCode, 0, 0, &syms) < 1) {
-        return "NoSymbol";
-    }
-    char name[64];
-    return xkb_keysym_get_name(syms[0], name, sizeof name) > 0 ? std::string(name)
-                                                               : std::string("NoSymbol");
+    return firstKeysymName(keymap_.keymap(), keyCode);
 }
 
 }  // namespace platform

@@ -27,8 +27,15 @@ std::string SwayPlacement::criteriaFor(long pid, const std::string& title) {
 
 void SwayPlacement::floatAtPointer(const std::string& title) {
     // Quoted, or sway would run the second command at once instead of for the window.
-    std::string rule = "for_window " + criteriaFor(static_cast<long>(getpid()), title) +
-                       " \"floating enable, move position cursor\"";
+    keep("for_window " + criteriaFor(static_cast<long>(getpid()), title) +
+         " \"floating enable, move position cursor\"");
+}
+
+void SwayPlacement::neverFocus(const std::string& title) {
+    keep("no_focus " + criteriaFor(static_cast<long>(getpid()), title));
+}
+
+void SwayPlacement::keep(std::string rule) {
     if (std::find(rules_.begin(), rules_.end(), rule) != rules_.end()) {
         return;
     }

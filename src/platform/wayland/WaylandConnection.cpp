@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fake-input-client-protocol.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
@@ -19,6 +20,8 @@ constexpr std::uint32_t seatVersion = 5;
 constexpr std::uint32_t virtualKeyboardVersion = 1;
 constexpr std::uint32_t toplevelVersion = 3;
 constexpr std::uint32_t dataControlVersion = 2;
+// The first version with a keyboard.
+constexpr std::uint32_t fakeInputVersion = 4;
 
 template <class Proxy>
 Proxy* bind(wl_registry* registry, std::uint32_t name, const wl_interface& interface,
@@ -51,6 +54,9 @@ WaylandConnection::~WaylandConnection() {
         return;
     }
     notifier_.reset();
+    if (fakeInput_ != nullptr) {
+        org_kde_kwin_fake_input_destroy(fakeInput_);
+    }
     if (dataControlManager_ != nullptr) {
         zwlr_data_control_manager_v1_destroy(dataControlManager_);
     }
@@ -113,6 +119,9 @@ void WaylandConnection::announceGlobal(void* data, wl_registry* registry, std::u
     } else if (announced == zwlr_data_control_manager_v1_interface.name) {
         self.dataControlManager_ = bind<zwlr_data_control_manager_v1>(
             registry, name, zwlr_data_control_manager_v1_interface, version, dataControlVersion);
+    } else if (announced == org_kde_kwin_fake_input_interface.name && version >= fakeInputVersion) {
+        self.fakeInput_ = bind<org_kde_kwin_fake_input>(
+            registry, name, org_kde_kwin_fake_input_interface, version, fakeInputVersion);
     }
 }
 

@@ -9,6 +9,7 @@
 struct wl_display;
 struct wl_registry;
 struct wl_seat;
+struct org_kde_kwin_fake_input;
 struct zwp_virtual_keyboard_manager_v1;
 struct zwlr_data_control_manager_v1;
 struct zwlr_foreign_toplevel_manager_v1;
@@ -18,10 +19,10 @@ class QSocketNotifier;
 namespace platform {
 
 // A connection of our own to the Wayland compositor named by WAYLAND_DISPLAY, apart from Qt's:
-// the services that share it bind the compositor's privileged protocols (a virtual keyboard, the
-// list of toplevel windows, the clipboard without focus), which Qt neither binds nor lets a
-// program bind on its connection. Its events are read and dispatched in Qt's event loop, on the
-// main thread. Make it after the Qt application object.
+// the services that share it bind the compositor's privileged protocols (a virtual keyboard or
+// KWin's fake input device, the list of toplevel windows, the clipboard without focus), which
+// Qt neither binds nor lets a program bind on its connection. Its events are read and dispatched in
+// Qt's event loop, on the main thread. Make it after the Qt application object.
 class WaylandConnection {
 public:
     WaylandConnection();
@@ -41,6 +42,9 @@ public:
     }
     zwlr_foreign_toplevel_manager_v1* toplevelManager() const { return toplevelManager_; }
     zwlr_data_control_manager_v1* dataControlManager() const { return dataControlManager_; }
+    /// KWin's fake input device, in a version that has a keyboard; KWin offers it only to a
+    /// program whose installed desktop entry names it.
+    org_kde_kwin_fake_input* fakeInput() const { return fakeInput_; }
     /// The interface names of every global the compositor announced.
     const std::vector<std::string>& globals() const { return globals_; }
 
@@ -62,6 +66,7 @@ private:
     zwp_virtual_keyboard_manager_v1* virtualKeyboardManager_ = nullptr;
     zwlr_foreign_toplevel_manager_v1* toplevelManager_ = nullptr;
     zwlr_data_control_manager_v1* dataControlManager_ = nullptr;
+    org_kde_kwin_fake_input* fakeInput_ = nullptr;
     std::vector<std::string> globals_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -1,27 +1,32 @@
 #pragma once
 
 #include "platform/InputAccess.h"
-#include "platform/wayland/VirtualKeyboardPoster.h"
+#include "platform/wayland/WaylandTyping.h"
 
 namespace platform {
 
-// On Wayland a program types into another one's window only through a virtual keyboard the
-// compositor offers: wlroots compositors offer one to every program, and there is nothing to
-// ask for. Where none is offered, picks are copied.
+// On Wayland a program types into another one's window only where the desktop offers a way:
+// wlroots compositors offer a virtual keyboard to every program, and KWin its fake input device
+// to ours, with nothing to ask; GNOME's remote desktop asks the user, once a session. Where no
+// way is open, picks are copied.
 class WaylandInputAccess final : public InputAccess {
 public:
-    explicit WaylandInputAccess(const VirtualKeyboardPoster& keystrokes)
-        : keystrokes_(keystrokes) {}
+    explicit WaylandInputAccess(WaylandTyping& typing) : typing_(typing) {}
 
-    bool isTrusted() const override { return keystrokes_.canType(); }
-    InputObstacle obstacle() const override { return InputObstacle::noVirtualKeyboard; }
-    bool mayPostEvents() const override { return keystrokes_.canType(); }
-    /// Nothing to ask: the compositor offers the virtual keyboard or does not.
-    void requestTrust() override {}
+    bool isTrusted() const override { return typing_.canType(); }
+    InputObstacle obstacle() const override;
+    bool mayPostEvents() const override { return typing_.canType(); }
+    /// Asks the user through the remote desktop, where the desktop types that way.
+    void requestTrust() override;
+    /// Nothing to ask beyond trust.
     void requestPostEventAccess() override {}
+    bool asksEachRequest() const override;
 
 private:
-    const VirtualKeyboardPoster& keystrokes_;
+    /// The remote desktop, where the desktop offers one and no other way types.
+    RemoteDesktopPortal* portal() const;
+
+    WaylandTyping& typing_;
 };
 
 }  // namespace platform

@@ -160,4 +160,8 @@ void WaylandPasteboard::restore(Selection selection, const PasteboardContents& c
     QGuiApplication::clipboard()->setMimeData(mimeDataOf(contents).release(), modeOf(selection));
 }
 
+bool WaylandPasteboard::writesNeedFocus() const {
+    return !dataControl_.isAvailable();
+}
+
 }  // namespace platform

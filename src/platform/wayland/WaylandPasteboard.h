@@ -27,6 +27,7 @@ public:
     void writeText(Selection selection, const std::string& text,
                    const PasteboardContents& extra) override;
     void restore(Selection selection, const PasteboardContents& contents) override;
+    bool writesNeedFocus() const override;
 
 private:
     class Read;

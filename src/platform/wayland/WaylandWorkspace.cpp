@@ -28,6 +28,12 @@ void WaylandWorkspace::floatAtPointer(const std::string& title) {
     }
 }
 
+void WaylandWorkspace::neverFocusOnOpening(const std::string& title) {
+    if (placement_ != nullptr) {
+        placement_->neverFocus(title);
+    }
+}
+
 void WaylandWorkspace::leaveFullscreenForPanel() {
     const auto toplevel = toplevels_.activated();
     if (toplevel && toplevel->fullscreen && toplevels_.setFullscreen(toplevel->id, false)) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/Workspace.h"
 #include "platform/wayland/ForeignToplevels.h"
-#include "platform/wayland/SwayPlacement.h"
+#include "platform/wayland/WindowPlacement.h"
 
 namespace platform {
 
@@ -13,8 +16,9 @@ namespace platform {
 // desktop.
 class WaylandWorkspace final : public Workspace {
 public:
-    /// `placement` is sway's, when sway runs; elsewhere the compositor places our windows.
-    WaylandWorkspace(ForeignToplevels& toplevels, SwayPlacement* placement)
+    /// `placement` is sway's or KWin's, where one runs; elsewhere the compositor places our
+    /// windows.
+    WaylandWorkspace(ForeignToplevels& toplevels, WindowPlacement* placement)
         : toplevels_(toplevels), placement_(placement) {}
 
     std::optional<TargetWindow> frontmostWindow() const override;
@@ -23,6 +27,7 @@ public:
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
     void leaveFullscreenForPanel() override;
+    void neverFocusOnOpening(const std::string& title) override;
     void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
@@ -31,7 +36,7 @@ public:
 
 private:
     ForeignToplevels& toplevels_;
-    SwayPlacement* placement_;
+    WindowPlacement* placement_;
     // The window that left fullscreen for the panel, to go back to it.
     std::optional<std::uint64_t> leftFullscreen_;
 };
