@@ -1,10 +1,13 @@
-// A search against the catalogue the program ships: any query, with any recents stored (they
-// come from the preferences file), gives a grid of well-formed sections, and so does the query
-// after Backspace takes its last character off.
+// A search against the catalogue the program ships, in Japanese as a Japanese desktop has it
+// (its names and keywords besides the English ones, katakana searched as hiragana): any query,
+// with any recents stored (they come from the preferences file), gives a grid of well-formed
+// sections with its selection on one of their cells, and so does the query after Backspace
+// takes its last character off.
 //
 // Input: the query, then each stored recent emoji on a line of its own.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +16,18 @@
 #include "GridChecks.h"
 #include "catalogue/EmojiDataStore.h"
 #include "catalogue/EmojiGrid.h"
+#include "catalogue/EmojiLanguage.h"
 #include "catalogue/UnicodeText.h"
 
 namespace {
 
 const std::vector<EmojiEntry>& catalogue() {
-    static const std::vector<EmojiEntry> entries = EmojiDataStore::load(ZEMBRIL_CATALOGUE_PATH);
+    static const std::vector<EmojiEntry> entries = [] {
+        const std::filesystem::path path(ZEMBRIL_CATALOGUE_PATH);
+        auto language = EmojiDataStore::loadLanguage(path.parent_path() / "languages" / "ja.json");
+        FUZZ_CHECK(language.has_value());
+        return EmojiLanguages::localized(EmojiDataStore::load(path), std::move(*language));
+    }();
     return entries;
 }
 
@@ -46,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string query(parts.front());
     const std::vector<std::string> recents(parts.begin() + 1, parts.end());
 
-    const auto sections = EmojiGrid::sections(query, recents, catalogue());
-    const std::size_t cells = checkGrid(sections);
+    const std::size_t cells = checkContents(EmojiGrid::contents(query, recents, catalogue()));
     if (query.empty()) {
         // Every category shows, the recents come on top.
         FUZZ_CHECK(cells >= catalogue().size());
@@ -57,6 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string shorter = UnicodeText::withoutLastCharacter(query);
     FUZZ_CHECK(shorter.size() < query.size() || query.empty());
-    checkGrid(EmojiGrid::sections(shorter, recents, catalogue()));
+    checkContents(EmojiGrid::contents(shorter, recents, catalogue()));
     return 0;
 }
