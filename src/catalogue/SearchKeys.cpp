@@ -77,11 +77,11 @@ SearchKeys::SearchKeys(const SearchKeys& english, std::string_view localName,
     : pairs_(english.pairs_),
       firstBytes_(english.firstBytes_),
       shortcodeFirstBytes_(english.shortcodeFirstBytes_),
-      ends_(english.ends_),
       joinedShortcodes_(english.joinedShortcodes_),
       shortcodeEnds_(english.shortcodeEnds_),
       nameLength_(localName.empty() ? english.nameLength_ : UnicodeText::graphemeCount(localName)) {
-    ends_.reserve(ends_.size() + localKeywords.size() + 1);
+    ends_.reserve(english.ends_.size() + localKeywords.size() + 1);
+    ends_ = english.ends_;
     joined_.reserve(english.joined_.size() + localName.size() + 1 + sizeOf(localKeywords));
     joined_ = english.joined_;
     const std::size_t firstLocal = ends_.size();
