@@ -234,13 +234,17 @@ TEST(DesktopShortcutsTest, KGlobalAccelAndGnomeNameEachShortcutAsTheirSettingsDo
     }
 }
 
-TEST(KWinPlacementTest, TheScriptPlacesOnlyThisProcesssWindowsWithTheTitlesAskedFor) {
-    const std::string script = KWinPlacement::script(42, {"Zembril", "Say \"hi\""});
+TEST(KWinPlacementTest, TheScriptPlacesOnlyThisProcesssWindowsAsEachTitleAsks) {
+    const std::string script = KWinPlacement::script(
+        42,
+        {{.title = "Zembril", .topInset = std::nullopt}, {.title = "Say \"hi\"", .topInset = 16}});
     EXPECT_NE(script.find("const pid = 42;"), std::string::npos);
-    EXPECT_NE(script.find(R"(const titles = ["Zembril","Say \"hi\""];)"), std::string::npos)
-        << "titles are quoted as JavaScript strings:\n"
+    EXPECT_NE(script.find(
+                  R"(const wishes = [{"title":"Zembril"},{"title":"Say \"hi\"","topInset":16}];)"),
+              std::string::npos)
+        << "titles are quoted as JavaScript strings, and only a top placement has an inset:\n"
         << script;
-    EXPECT_NE(script.find("workspace.clientAdded.connect(place);"), std::string::npos);
+    EXPECT_NE(script.find("workspace.clientAdded.connect("), std::string::npos);
     EXPECT_NE(script.find("window.keepAbove = true;"), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,19 @@
 
 namespace platform {
 
-// Where KWin opens this program's panels: a KWin script, loaded over D-Bus, that floats each
-// window of ours with one of the titles asked for centred on the pointer, inside the screen's
-// work area, and keeps it above the other windows. The script is loaded again with each new
-// title, and taken out of KWin when the program ends.
+// Where KWin opens this program's panels: a KWin script, loaded over D-Bus, that places each
+// window of ours with one of the titles asked for (centred on the pointer, or at the top of the
+// pointer's screen) inside the screen's work area, and keeps it above the other windows. The
+// script is loaded again with each new wish, and taken out of KWin when the program ends.
 class KWinPlacement final : public WindowPlacement {
 public:
+    /// Where a window titled `title` goes: centred on the pointer, or, with a `topInset`,
+    /// centred at the top of the pointer's screen, that far below its top edge.
+    struct Wish {
+        std::string title;
+        std::optional<int> topInset;
+    };
+
     explicit KWinPlacement(DesktopBus& bus) : bus_(bus) {}
     ~KWinPlacement() override;
 
@@ -21,17 +29,20 @@ public:
     static bool isOffered(const DesktopBus& bus);
 
     void floatAtPointer(const std::string& title) override;
+    void placeAtTopOfPointerScreen(const std::string& title, int topInset) override;
 
-    /// The script that places this process's (`pid`) windows titled one of `titles`.
-    static std::string script(long pid, const std::vector<std::string>& titles);
+    /// The script that places this process's (`pid`) windows as `wishes` say.
+    static std::string script(long pid, const std::vector<Wish>& wishes);
 
 private:
-    /// Loads the script for the titles asked for so far, in place of the one loaded before.
+    /// Adds `wish`, unless its title has one, and loads the script for the wishes so far in
+    /// place of the one loaded before.
+    void add(Wish wish);
     void load();
     void unload() const;
 
     DesktopBus& bus_;
-    std::vector<std::string> titles_;
+    std::vector<Wish> wishes_;
     std::string scriptFile_;
 };
 
