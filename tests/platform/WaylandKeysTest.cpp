@@ -234,15 +234,16 @@ TEST(DesktopShortcutsTest, KGlobalAccelAndGnomeNameEachShortcutAsTheirSettingsDo
     }
 }
 
-TEST(KWinPlacementTest, TheScriptPlacesOnlyThisProcesssWindowsAsEachTitleAsks) {
+TEST(KWinPlacementTest, TheScriptDoesForThisProcesssWindowsWhatEachTitleAsks) {
     const std::string script = KWinPlacement::script(
-        42,
-        {{.title = "Zembril", .topInset = std::nullopt}, {.title = "Say \"hi\"", .topInset = 16}});
+        42, {{.title = "Zembril", .atPointer = true, .topInset = std::nullopt, .neverFocus = false},
+             {.title = "Say \"hi\"", .atPointer = false, .topInset = 16, .neverFocus = true}});
     EXPECT_NE(script.find("const pid = 42;"), std::string::npos);
-    EXPECT_NE(script.find(
-                  R"(const wishes = [{"title":"Zembril"},{"title":"Say \"hi\"","topInset":16}];)"),
-              std::string::npos)
-        << "titles are quoted as JavaScript strings, and only a top placement has an inset:\n"
+    EXPECT_NE(
+        script.find(
+            R"(const wishes = [{"atPointer":true,"title":"Zembril"},{"neverFocus":true,"title":"Say \"hi\"","topInset":16}];)"),
+        std::string::npos)
+        << "titles are quoted as JavaScript strings, and each wish has only what was asked:\n"
         << script;
     EXPECT_NE(script.find("workspace.clientAdded.connect("), std::string::npos);
     EXPECT_NE(script.find("window.keepAbove = true;"), std::string::npos);

@@ -34,13 +34,23 @@ std::string KWinPlacement::script(long pid, const std::vector<Wish>& wishes) {
     nlohmann::json wishesJson = nlohmann::json::array();
     for (const Wish& wish : wishes) {
         nlohmann::json entry = {{"title", wish.title}};
+        if (wish.atPointer) {
+            entry["atPointer"] = true;
+        }
         if (wish.topInset) {
             entry["topInset"] = *wish.topInset;
+        }
+        if (wish.neverFocus) {
+            entry["neverFocus"] = true;
         }
         wishesJson.push_back(std::move(entry));
     }
     return "const pid = " + std::to_string(pid) + ";\n" + "const wishes = " + wishesJson.dump() +
            ";\n" + R"(
+function wishFor(window) {
+    return window.pid === pid ? wishes.find(wish => wish.title === window.caption) : undefined;
+}
+
 function place(window, wish) {
     const pointer = workspace.cursorPos;
     const frame = window.frameGeometry;
@@ -65,9 +75,10 @@ function place(window, wish) {
     }
     window.keepAbove = true;
 }
+
 workspace.clientAdded.connect(function (window) {
-    const wish = window.pid === pid ? wishes.find(w => w.title === window.caption) : undefined;
-    if (wish === undefined) {
+    const wish = wishFor(window);
+    if (wish === undefined || (!wish.atPointer && wish.topInset === undefined)) {
         return;
     }
     place(window, wish);
@@ -77,24 +88,59 @@ workspace.clientAdded.connect(function (window) {
         window.frameGeometryChanged.connect(function () { place(window, wish); });
     }
 });
+
+function mayHaveKeyboard(window) {
+    const wish = wishFor(window);
+    return (window.normalWindow || window.dialog) && !window.minimized &&
+           (wish === undefined || !wish.neverFocus);
+}
+
+// KWin gives every new window the keyboard, and a script cannot refuse it: a window that must not
+// have it hands it back at once to the window it was most likely taken from.
+workspace.clientActivated.connect(function (window) {
+    const wish = window ? wishFor(window) : undefined;
+    if (wish === undefined || !wish.neverFocus) {
+        return;
+    }
+    let back = null;
+    for (const other of workspace.clientList()) {
+        if (mayHaveKeyboard(other) && (back === null || other.stackingOrder > back.stackingOrder)) {
+            back = other;
+        }
+    }
+    if (back !== null) {
+        workspace.activeClient = back;
+    }
+});
 )";
 }
 
 void KWinPlacement::floatAtPointer(const std::string& title) {
-    add(Wish{.title = title, .topInset = std::nullopt});
+    ask(title, [](Wish& wish) { wish.atPointer = true; });
 }
 
 void KWinPlacement::placeAtTopOfPointerScreen(const std::string& title, int topInset) {
-    add(Wish{.title = title, .topInset = topInset});
+    ask(title, [topInset](Wish& wish) { wish.topInset = topInset; });
 }
 
-void KWinPlacement::add(Wish wish) {
-    if (std::any_of(wishes_.begin(), wishes_.end(),
-                    [&wish](const Wish& given) { return given.title == wish.title; })) {
-        return;
+void KWinPlacement::neverFocus(const std::string& title) {
+    ask(title, [](Wish& wish) { wish.neverFocus = true; });
+}
+
+void KWinPlacement::ask(const std::string& title, const std::function<void(Wish&)>& change) {
+    auto wish = std::find_if(wishes_.begin(), wishes_.end(),
+                             [&title](const Wish& given) { return given.title == title; });
+    if (wish == wishes_.end()) {
+        wish = wishes_.insert(
+            wishes_.end(),
+            Wish{
+                .title = title, .atPointer = false, .topInset = std::nullopt, .neverFocus = false});
     }
-    wishes_.push_back(std::move(wish));
-    load();
+    const Wish before = *wish;
+    change(*wish);
+    if (*wish != before) {
+        load();
+    }
 }
 
 void KWinPlacement::load() {

@@ -25,7 +25,7 @@ public:
         static_cast<void>(topInset);
     }
     /// Opens our window titled `title` without giving it the keyboard, where the desktop takes
-    /// that wish from a program (sway does; KWin's scripts cannot refuse a window the keyboard).
+    /// that wish from a program (sway does; KWin gives the keyboard back at once).
     virtual void neverFocus(const std::string& title) { static_cast<void>(title); }
 };
 
