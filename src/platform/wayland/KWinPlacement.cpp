@@ -91,7 +91,9 @@ workspace.clientAdded.connect(function (window) {
 
 function mayHaveKeyboard(window) {
     const wish = wishFor(window);
-    return (window.normalWindow || window.dialog) && !window.minimized &&
+    return (window.normalWindow || window.dialog) && window.wantsInput && !window.minimized &&
+           !window.hidden &&
+           (window.onAllDesktops || window.desktop === workspace.currentDesktop) &&
            (wish === undefined || !wish.neverFocus);
 }
 
