@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -133,10 +134,9 @@ void KWinPlacement::ask(const std::string& title, const std::function<void(Wish&
     auto wish = std::find_if(wishes_.begin(), wishes_.end(),
                              [&title](const Wish& given) { return given.title == title; });
     if (wish == wishes_.end()) {
-        wish = wishes_.insert(
-            wishes_.end(),
-            Wish{
-                .title = title, .atPointer = false, .topInset = std::nullopt, .neverFocus = false});
+        Wish fresh;
+        fresh.title = title;
+        wish = wishes_.insert(wishes_.end(), std::move(fresh));
     }
     const Wish before = *wish;
     change(*wish);
