@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <utility>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace platform {
 namespace {
