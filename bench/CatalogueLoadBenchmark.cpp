@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OffscreenApplication.h"
@@ -20,9 +21,8 @@ std::vector<EmojiEntry> loadIn(const std::string& language) {
     if (language.empty()) {
         return entries;
     }
-    const auto annotations =
-        EmojiDataStore::loadLanguage(resources + "/languages/" + language + ".json");
-    return annotations ? EmojiLanguages::localized(entries, *annotations)
+    auto annotations = EmojiDataStore::loadLanguage(resources + "/languages/" + language + ".json");
+    return annotations ? EmojiLanguages::localized(entries, std::move(*annotations))
                        : std::vector<EmojiEntry>{};
 }
 

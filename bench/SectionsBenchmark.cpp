@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/EmojiDataStore.h"
@@ -22,9 +23,9 @@ const std::vector<EmojiEntry>& catalogueIn(const std::string& language) {
     if (found == catalogues.end()) {
         std::vector<EmojiEntry> entries = EmojiDataStore::load(resources + "/emoji.json");
         if (!language.empty()) {
-            const auto annotations =
+            auto annotations =
                 EmojiDataStore::loadLanguage(resources + "/languages/" + language + ".json");
-            entries = annotations ? EmojiLanguages::localized(entries, *annotations)
+            entries = annotations ? EmojiLanguages::localized(entries, std::move(*annotations))
                                   : std::vector<EmojiEntry>{};
         }
         found = catalogues.emplace(language, std::move(entries)).first;
@@ -62,6 +63,10 @@ void sections(benchmark::State& state, const std::string& language, const std::s
         {"ja", {"\u306D", "\u306D\u3053", "\u732B", "cat"}},
     };
     for (const auto& [language, queries] : runs) {
+        // Loaded before any benchmark runs, as the program loads its catalogue at start. Loaded
+        // after the picker benchmarks have churned the heap, the entries would lie scattered
+        // through it, as in no running program, and a search would mostly wait on memory.
+        catalogueIn(language);
         for (const std::string& query : queries) {
             const std::string name =
                 "BM_Sections/" + (language.empty() ? std::string() : language + "/") + query;

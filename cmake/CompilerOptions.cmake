@@ -9,6 +9,17 @@ if(ZEMBRIL_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 
+# The libFuzzer targets of fuzz/ need clang; every library they reach is built with the
+# sanitizers and libFuzzer's coverage instrumentation, so the whole decoder is searched.
+option(ZEMBRIL_FUZZ "Build the libFuzzer targets in fuzz/ (clang only; sanitizers on)" OFF)
+if(ZEMBRIL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "ZEMBRIL_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++-14")
+    endif()
+    set(ZEMBRIL_SANITIZE ON)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # The hardening Debian gives its own packages: buffer functions checked where the optimiser can
 # check them, and the program's relocations resolved and made read-only before it runs. A
 # fortify level the builder chose stays theirs.

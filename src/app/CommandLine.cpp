@@ -13,6 +13,20 @@ QString translated(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
 }
 
+// An error names the argument it refuses; control characters in it (a newline, a terminal's
+// escape sequence) are shown escaped, so the message stays one line of plain text.
+std::string printable(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control) {
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown.toStdString();
+}
+
 struct Options {
     QCommandLineOption help{
         {QStringLiteral("h"), QStringLiteral("help")},
@@ -62,13 +76,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     CommandLine command;
     if (!parser.parse(arguments)) {
-        command.error = parser.errorText().toStdString();
+        command.error = printable(parser.errorText());
         return command;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        command.error = translated(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
-                            .arg(parser.positionalArguments().constFirst())
-                            .toStdString();
+        command.error =
+            printable(translated(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                          .arg(parser.positionalArguments().constFirst()));
         return command;
     }
     command.verbose = parser.isSet(options.verbose);

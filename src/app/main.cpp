@@ -14,6 +14,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/MessageLog.h"
+#include "app/ObjectCensus.h"
 #include "app/PickerPaintTiming.h"
 #include "app/TimingLog.h"
 #include "app/Translations.h"
@@ -231,6 +232,7 @@ int runTrayUtility(int argc, char** argv, Request request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    census::startIfAsked();
     const CommandLine command = parseCommandLine(argumentsFrom(argc, argv));
     if (!command.error.empty() || command.action == CommandLine::Action::help) {
         return answerUsage(argc, argv);

@@ -377,9 +377,9 @@ void Bundled::load() {
         if (entries_.empty()) {
             return;
         }
-        const auto language = bundledLanguage(languages_ ? *languages_ : platform::userLanguages());
+        auto language = bundledLanguage(languages_ ? *languages_ : platform::userLanguages());
         if (language) {
-            entries_ = EmojiLanguages::localized(entries_, *language);
+            entries_ = EmojiLanguages::localized(entries_, std::move(*language));
         }
     });
 }

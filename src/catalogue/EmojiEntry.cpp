@@ -20,8 +20,10 @@ EmojiEntry::EmojiEntry(std::string emoji, std::string name, std::vector<std::str
     auto english = std::make_shared<const English>(
         English{std::move(name), std::move(keywords), std::move(category), std::move(categoryKey),
                 std::move(shortcodes)});
+    const std::string_view categoryKeyView =
+        english->categoryKey.empty() ? english->category : english->categoryKey;
     auto description = std::make_shared<const Description>(
-        Description{std::move(english), {}, {}, {}, std::move(searchKeys)});
+        Description{categoryKeyView, std::move(searchKeys), std::move(english), {}, {}, {}});
     std::string emojiKey = keyUnlessDecomposed(emoji);
     record_ = std::make_shared<const Record>(
         Record{std::move(emoji), std::move(emojiKey), supportsSkinTone, std::move(description)});
@@ -54,8 +56,8 @@ EmojiEntry EmojiEntry::inLanguage(std::string localName, std::vector<std::string
     const Description& own = *record_->description;
     SearchKeys searchKeys(own.searchKeys, localName, localKeywords);
     auto description = std::make_shared<const Description>(
-        Description{own.english, std::move(localName), std::move(localKeywords),
-                    std::move(categoryTitle), std::move(searchKeys)});
+        Description{own.categoryKey, std::move(searchKeys), own.english, std::move(localName),
+                    std::move(localKeywords), std::move(categoryTitle)});
     return EmojiEntry(std::make_shared<const Record>(Record{
         record_->emoji, record_->emojiKey, record_->supportsSkinTone, std::move(description)}));
 }
@@ -66,9 +68,7 @@ std::string_view EmojiEntry::emojiKey() const {
 }
 
 std::string_view EmojiEntry::categoryKey() const {
-    const English& texts = english();
-    return texts.categoryKey.empty() ? std::string_view(texts.category)
-                                     : std::string_view(texts.categoryKey);
+    return record_->description->categoryKey;
 }
 
 std::string EmojiEntry::glyph(SkinTone tone) const {

@@ -72,11 +72,14 @@ private:
         std::vector<std::string> shortcodes;
     };
     struct Description {
+        // The grid groups and searches every entry on every keystroke: what it reads comes
+        // first, together.
+        std::string_view categoryKey;  // into `english`
+        SearchKeys searchKeys;
         std::shared_ptr<const English> english;
         std::string localName;
         std::vector<std::string> localKeywords;
         std::string categoryTitle;  // empty when it is `category`
-        SearchKeys searchKeys;
     };
     struct Record {
         std::string emoji;

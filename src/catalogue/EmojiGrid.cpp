@@ -12,7 +12,7 @@ enum Score : int { noMatch = 0, containsQuery = 50, beginsWithQuery = 80, equals
 constexpr int oneCharacterMinimumScore = beginsWithQuery;
 constexpr int minimumScore = 1;
 
-// A category's entries, by address: a search copies only the entries it keeps.
+// A category's entries, by address, in catalogue order.
 struct Category {
     std::string_view key;
     std::vector<const EmojiEntry*> entries;
@@ -106,8 +106,10 @@ Query queryFor(std::string_view query) {
 enum class Hold { none, contains, beginsWith, equals };
 
 Hold holdOf(std::string_view text, std::string_view query, bool beginningsOnly) {
-    // The first byte rules out nearly every candidate before a comparison is called.
-    if (!text.empty() && text[0] == query[0] && text.starts_with(query)) {
+    // The first byte rules out nearly every candidate before a comparison is called, and is
+    // all there is to compare for a one-letter query, the costliest search.
+    if (!text.empty() && text[0] == query[0] && text.size() >= query.size() &&
+        text.substr(1, query.size() - 1) == query.substr(1)) {
         return text.size() == query.size() ? Hold::equals : Hold::beginsWith;
     }
     if (beginningsOnly) {
@@ -190,7 +192,11 @@ Fit fitOf(const SearchKeys& keys, const Query& query) {
             },
             query.folded, query.beginningsOnly);
     }
-    if (fit.rank != nameEquals) {
+    const bool shortcodesMayHold =
+        !query.shortcode.empty() &&
+        (!query.beginningsOnly ||
+         keys.shortcodeMayBeginWith(static_cast<unsigned char>(query.shortcode[0])));
+    if (fit.rank != nameEquals && shortcodesMayHold) {
         addHolds(
             fit, keys.joinedShortcodes(), keys.shortcodeCount(),
             [&keys](std::size_t index) { return keys.shortcode(index); },
@@ -200,47 +206,68 @@ Fit fitOf(const SearchKeys& keys, const Query& query) {
 }
 
 struct Match {
+    std::size_t category;  // in order of first appearance in the catalogue
     Fit fit;
     std::size_t nameLength;
     const EmojiEntry* entry;
 };
 
-GridContents search(std::string_view typed, const std::vector<Category>& categories) {
+GridContents search(std::string_view typed, const std::vector<EmojiEntry>& allEntries) {
     const Query query = queryFor(typed);
-    GridContents result;
+    // One pass over the catalogue, as the sections without a query are grouped: each category
+    // numbered by its first appearance, and only the entries that match are kept.
+    std::vector<std::string_view> categoryKeys;
+    // A section is titled as the first entry of its category in the catalogue.
+    std::vector<const EmojiEntry*> firstOfCategory;
     std::vector<Match> matches;
+    for (const EmojiEntry& entry : allEntries) {
+        const std::string_view key = entry.categoryKey();
+        // Catalogues list a category's entries together, so the last category is nearly
+        // always the one.
+        auto category = categoryKeys.rbegin();
+        while (category != categoryKeys.rend() && *category != key) {
+            ++category;
+        }
+        if (category == categoryKeys.rend()) {
+            categoryKeys.push_back(key);
+            firstOfCategory.push_back(&entry);
+            category = categoryKeys.rbegin();
+        }
+        const SearchKeys& keys = entry.searchKeys();
+        const Fit fit = fitOf(keys, query);
+        if (fit.score >= query.minimumScore) {
+            matches.push_back(Match{static_cast<std::size_t>(categoryKeys.rend() - category) - 1,
+                                    fit, keys.nameLength(), &entry});
+        }
+    }
+    std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+        if (a.category != b.category) {
+            return a.category < b.category;
+        }
+        if (a.fit.score != b.fit.score) {
+            return a.fit.score > b.fit.score;
+        }
+        return a.nameLength < b.nameLength;
+    });
+    GridContents result;
     Fit bestFit;
     std::size_t bestLength = 0;
-    for (const Category& category : categories) {
-        matches.clear();
-        for (const EmojiEntry* entry : category.entries) {
-            const SearchKeys& keys = entry->searchKeys();
-            const Fit fit = fitOf(keys, query);
-            if (fit.score >= query.minimumScore) {
-                matches.push_back(Match{fit, keys.nameLength(), entry});
-            }
-        }
-        if (matches.empty()) {
-            continue;
-        }
-        std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
-            if (a.fit.score != b.fit.score) {
-                return a.fit.score > b.fit.score;
-            }
-            return a.nameLength < b.nameLength;
-        });
-        GridSection section{category.entries.front()->categoryTitle(), {}};
-        section.entries.reserve(matches.size());
-        for (const Match& match : matches) {
+    for (auto match = matches.begin(); match != matches.end();) {
+        const auto sectionEnd = std::find_if(
+            match, matches.end(),
+            [category = match->category](const Match& m) { return m.category != category; });
+        GridSection section{firstOfCategory[match->category]->categoryTitle(), {}};
+        section.entries.reserve(static_cast<std::size_t>(sectionEnd - match));
+        for (; match != sectionEnd; ++match) {
             // The highest rank, then the shortest name shown, then the earliest in the grid.
-            if (!result.bestMatch || match.fit.rank > bestFit.rank ||
-                (match.fit.rank == bestFit.rank && match.nameLength < bestLength)) {
+            if (!result.bestMatch || match->fit.rank > bestFit.rank ||
+                (match->fit.rank == bestFit.rank && match->nameLength < bestLength)) {
                 result.bestMatch = IndexPath{static_cast<int>(result.sections.size()),
                                              static_cast<int>(section.entries.size())};
-                bestFit = match.fit;
-                bestLength = match.nameLength;
+                bestFit = match->fit;
+                bestLength = match->nameLength;
             }
-            section.entries.push_back(*match.entry);
+            section.entries.push_back(*match->entry);
         }
         result.sections.push_back(std::move(section));
     }
@@ -251,10 +278,10 @@ GridContents search(std::string_view typed, const std::vector<Category>& categor
 
 GridContents contents(std::string_view query, const std::vector<std::string>& recentEmoji,
                       const std::vector<EmojiEntry>& allEntries) {
-    std::vector<Category> categories = groupedByCategory(allEntries);
     if (!query.empty()) {
-        return search(query, categories);
+        return search(query, allEntries);
     }
+    std::vector<Category> categories = groupedByCategory(allEntries);
     GridContents result;
     result.sections.reserve(categories.size() + 1);
     std::vector<EmojiEntry> recents = resolve(recentEmoji, allEntries);

@@ -63,20 +63,25 @@ SearchKeys::SearchKeys(const Texts& texts)
     }
     shortcodeEnds_.reserve(texts.shortcodes.size());
     for (const auto& shortcode : texts.shortcodes) {
+        const std::size_t begin = joinedShortcodes_.size();
         appendFolded(joinedShortcodes_, shortcodeEnds_, shortcode);
+        if (joinedShortcodes_.size() > begin + 1) {
+            add(shortcodeFirstBytes_, static_cast<unsigned char>(joinedShortcodes_[begin]));
+        }
     }
     indexJoined(0);
 }
 
 SearchKeys::SearchKeys(const SearchKeys& english, std::string_view localName,
                        const std::vector<std::string>& localKeywords)
-    : ends_(english.ends_),
-      pairs_(english.pairs_),
+    : pairs_(english.pairs_),
       firstBytes_(english.firstBytes_),
+      shortcodeFirstBytes_(english.shortcodeFirstBytes_),
       joinedShortcodes_(english.joinedShortcodes_),
       shortcodeEnds_(english.shortcodeEnds_),
       nameLength_(localName.empty() ? english.nameLength_ : UnicodeText::graphemeCount(localName)) {
-    ends_.reserve(ends_.size() + localKeywords.size() + 1);
+    ends_.reserve(english.ends_.size() + localKeywords.size() + 1);
+    ends_ = english.ends_;
     joined_.reserve(english.joined_.size() + localName.size() + 1 + sizeOf(localKeywords));
     joined_ = english.joined_;
     const std::size_t firstLocal = ends_.size();
@@ -107,6 +112,12 @@ bool SearchKeys::mayBeginWith(unsigned char first) const {
     ByteSet byte{};
     add(byte, first);
     return contains(firstBytes_, byte);
+}
+
+bool SearchKeys::shortcodeMayBeginWith(unsigned char first) const {
+    ByteSet byte{};
+    add(byte, first);
+    return contains(shortcodeFirstBytes_, byte);
 }
 
 void SearchKeys::indexJoined(std::size_t firstCandidate) {

@@ -47,6 +47,8 @@ public:
     std::size_t shortcodeCount() const { return shortcodeEnds_.size(); }
     std::string_view shortcode(std::size_t index) const;
     std::string_view joinedShortcodes() const { return joinedShortcodes_; }
+    /// Whether a shortcode may begin with the byte `first`.
+    bool shortcodeMayBeginWith(unsigned char first) const;
 
     std::size_t nameLength() const { return nameLength_; }
 
@@ -54,11 +56,13 @@ private:
     // Adds the candidates from `firstCandidate` on to the byte sets.
     void indexJoined(std::size_t firstCandidate);
 
+    // The sets first, together: a search reads them for every entry, and little else for most.
+    ByteSet pairs_{};
+    ByteSet firstBytes_{};
+    ByteSet shortcodeFirstBytes_{};
     std::string joined_;
     std::vector<std::uint32_t> ends_;
     std::size_t localNameIndex_ = 0;  // 0, the English name's, when there is none
-    ByteSet pairs_{};
-    ByteSet firstBytes_{};
     std::string joinedShortcodes_;
     std::vector<std::uint32_t> shortcodeEnds_;
     std::size_t nameLength_;

@@ -105,21 +105,24 @@ constexpr char32_t lastFoldedKatakana = 0x30F6;
 constexpr char32_t katakanaToHiragana = 0x60;
 
 // Katakana written as hiragana: a Japanese user types a word in hiragana before converting it,
-// and CLDR writes many words in katakana (ネコ, cat).
+// and CLDR writes many words in katakana (ネコ, cat). Both are three bytes in UTF-8 (katakana
+// E3 82 A1 to E3 83 B6), so the text is folded in place; E3 only ever leads a character.
 std::string withHiragana(std::string text) {
-    // Katakana is three bytes in UTF-8, E3 82 A1 to E3 83 B6; a text without E3 has none.
-    if (text.find('\xE3') == std::string::npos) {
-        return text;
-    }
-    std::u32string folded = scalars(text);
-    bool changed = false;
-    for (char32_t& scalar : folded) {
+    for (std::size_t i = text.find('\xE3'); i != std::string::npos && i + 2 < text.size();
+         i = text.find('\xE3', i + 1)) {
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        const auto third = static_cast<unsigned char>(text[i + 2]);
+        if ((second != 0x82 && second != 0x83) || (third & 0xC0u) != 0x80) {
+            continue;
+        }
+        char32_t scalar = 0x3000 | ((second & 0x3Fu) << 6) | (third & 0x3Fu);
         if (scalar >= firstFoldedKatakana && scalar <= lastFoldedKatakana) {
             scalar -= katakanaToHiragana;
-            changed = true;
+            text[i + 1] = static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+            text[i + 2] = static_cast<char>(0x80 | (scalar & 0x3F));
         }
     }
-    return changed ? utf8(folded) : text;
+    return text;
 }
 
 std::size_t asciiGraphemeCount(std::string_view text) {

@@ -63,11 +63,12 @@ NoticePanel::NoticePanel()
       fade_(this, "windowOpacity") {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    // A title of its own: where the compositor decides focus and placement (sway), the notice
-    // must not be taken for the picker, and must not take the keyboard from the window a pick
-    // is pasting into.
+    // A title of its own: where the compositor decides focus and placement (sway, KWin), the
+    // notice must not be taken for the picker, must not take the keyboard from the window a pick
+    // is pasting into, and goes where moveToTopOfPointerScreen would move it.
     setWindowTitle(QCoreApplication::translate("NoticePanel", "Zembril Notice"));
     platform::workspace().neverFocusOnOpening(windowTitle().toStdString());
+    platform::workspace().placeAtTopOfPointerScreen(windowTitle().toStdString(), topInset);
 
     clickableView_ = new ClickableView(this);
     clickableView_->setObjectName("clickableView");

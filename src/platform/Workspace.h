@@ -39,6 +39,11 @@ public:
     /// windows of the current desktop, centred on the pointer, each time it is shown; where the
     /// program places its windows itself (X11) there is nothing to ask.
     virtual void floatAtPointer(const std::string& title) = 0;
+    /// Asks the desktop to open this program's own window titled `title` above the other
+    /// windows, centred at the top of the work area of the screen under the pointer, `topInset`
+    /// below its top edge, each time it is shown; where the program places its windows itself
+    /// (X11) there is nothing to ask.
+    virtual void placeAtTopOfPointerScreen(const std::string& title, int topInset) = 0;
     /// Called before this program's panel opens over the window the user works in. Where the
     /// desktop shows nothing over a fullscreen window but that window's own dialogs (sway and
     /// other wlroots compositors), the window leaves fullscreen so the panel shows in front;

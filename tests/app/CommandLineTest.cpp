@@ -61,12 +61,16 @@ TEST(CommandLineTest, RefusesWhatItDoesNotKnowNamingIt) {
         {{"-platform", "offscreen"}, "p"},
         {{"--toggle", "--quit"}, "--quit"},
         {{"--settings", "--toggle"}, "--toggle"},
+        // Control characters are shown escaped: the message stays one line of plain text.
+        {{"two\nlines"}, "'two\\x0alines'"},
+        {{"--\x1b[2J"}, "'\\x1b[2J'"},
     };
     for (const auto& c : cases) {
         const CommandLine command = parseCommandLine(zembrilWith(c.arguments));
         const std::string shown = zembrilWith(c.arguments).join(' ').toStdString();
         EXPECT_NE(command.error.find(c.named), std::string::npos) << shown << ": " << command.error;
         EXPECT_EQ(command.action, Action::start) << shown;
+        EXPECT_EQ(command.error.find_first_of("\n\x1b"), std::string::npos) << command.error;
     }
 }
 

@@ -102,6 +102,11 @@ TEST_F(NoticePanelTest, SitsCentredSixteenPointsBelowTheTopOfThePointersScreen) 
 
     const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(panel.pos(), noticeOrigin(visible, panel.size()));
+    // Where the compositor places windows (KWin), it is asked for the same place.
+    const int inset = noticeOrigin(QRect(0, 0, 800, 600), QSize(360, 56)).y();
+    const std::string wish =
+        "top of pointer screen " + panel.windowTitle().toStdString() + " " + std::to_string(inset);
+    EXPECT_NE(std::find(platform.calls.begin(), platform.calls.end(), wish), platform.calls.end());
 }
 
 TEST_F(NoticePanelTest, WidensForALongerTitleAsFarAsThePickersWidthAndStaysCentred) {

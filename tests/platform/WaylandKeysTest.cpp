@@ -234,13 +234,18 @@ TEST(DesktopShortcutsTest, KGlobalAccelAndGnomeNameEachShortcutAsTheirSettingsDo
     }
 }
 
-TEST(KWinPlacementTest, TheScriptPlacesOnlyThisProcesssWindowsWithTheTitlesAskedFor) {
-    const std::string script = KWinPlacement::script(42, {"Zembril", "Say \"hi\""});
+TEST(KWinPlacementTest, TheScriptDoesForThisProcesssWindowsWhatEachTitleAsks) {
+    const std::string script = KWinPlacement::script(
+        42, {{.title = "Zembril", .atPointer = true, .topInset = std::nullopt, .neverFocus = false},
+             {.title = "Say \"hi\"", .atPointer = false, .topInset = 16, .neverFocus = true}});
     EXPECT_NE(script.find("const pid = 42;"), std::string::npos);
-    EXPECT_NE(script.find(R"(const titles = ["Zembril","Say \"hi\""];)"), std::string::npos)
-        << "titles are quoted as JavaScript strings:\n"
+    EXPECT_NE(
+        script.find(
+            R"(const wishes = [{"atPointer":true,"title":"Zembril"},{"neverFocus":true,"title":"Say \"hi\"","topInset":16}];)"),
+        std::string::npos)
+        << "titles are quoted as JavaScript strings, and each wish has only what was asked:\n"
         << script;
-    EXPECT_NE(script.find("workspace.clientAdded.connect(place);"), std::string::npos);
+    EXPECT_NE(script.find("workspace.clientAdded.connect("), std::string::npos);
     EXPECT_NE(script.find("window.keepAbove = true;"), std::string::npos);
 }
 

@@ -16,6 +16,10 @@ void FakeWorkspace::floatAtPointer(const std::string& title) {
     calls_.push_back("float at pointer " + title);
 }
 
+void FakeWorkspace::placeAtTopOfPointerScreen(const std::string& title, int topInset) {
+    calls_.push_back("top of pointer screen " + title + " " + std::to_string(topInset));
+}
+
 void FakeWorkspace::leaveFullscreenForPanel() {
     calls_.push_back("leave fullscreen");
 }

@@ -9,9 +9,9 @@
 namespace platform {
 
 // A desktop whose frontmost window the test sets. Requests are logged as "activate 42",
-// "all desktops 42", "float at pointer <title>", "leave fullscreen", "restore fullscreen",
-// "never focus <title>",
-// "open <url>", "launch new instance" and "terminate"; a launch completes when the test says.
+// "all desktops 42", "float at pointer <title>", "top of pointer screen <title> <inset>",
+// "leave fullscreen", "restore fullscreen", "never focus <title>", "open <url>",
+// "launch new instance" and "terminate"; a launch completes when the test says.
 class FakeWorkspace final : public Workspace {
 public:
     explicit FakeWorkspace(FakeCallLog& calls) : calls_(calls) {}
@@ -20,6 +20,7 @@ public:
     void activate(const TargetWindow& window) override;
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
+    void placeAtTopOfPointerScreen(const std::string& title, int topInset) override;
     void leaveFullscreenForPanel() override;
     void neverFocusOnOpening(const std::string& title) override;
     bool givesNewWindowsTheKeyboard() const override { return takesKeyboardForNewWindows; }

@@ -15,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/linux/LineReader.h"
 #include "platform/linux/ProcessIdentity.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ using Outcome = SingleInstance::Outcome;
 constexpr std::size_t maximumTokenSize = 255;
 // Longer than any request with its token: a peer that sends more without ending its line is not
 // one of ours.
-constexpr qsizetype maximumRequestSize = 16 + static_cast<qsizetype>(maximumTokenSize);
+constexpr std::size_t maximumRequestSize = 16 + maximumTokenSize;
 constexpr auto retryInterval = 20ms;
 // An instance that holds the lock may be a moment away from listening.
 constexpr auto handOverTimeout = 1s;
@@ -207,17 +208,15 @@ void SingleInstance::listen() {
 void SingleInstance::acceptConnections() {
     while (QLocalSocket* connection = server_->nextPendingConnection()) {
         connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        auto received = std::make_shared<QByteArray>();
-        connect(connection, &QLocalSocket::readyRead, this, [this, connection, received] {
-            received->append(connection->read(maximumRequestSize + 1 - received->size()));
-            const auto end = received->indexOf('\n');
-            if (end < 0 && received->size() <= maximumRequestSize) {
+        auto reader = std::make_shared<LineReader>(maximumRequestSize);
+        connect(connection, &QLocalSocket::readyRead, this, [this, connection, reader] {
+            const QByteArray bytes = connection->read(static_cast<qint64>(reader->room()));
+            if (!reader->append(
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
                 return;
             }
-            const std::optional<Message> message =
-                end >= 0 ? messageFrom(std::string_view(received->constData(),
-                                                        static_cast<std::size_t>(end)))
-                         : std::nullopt;
+            const auto line = reader->line();
+            const std::optional<Message> message = line ? messageFrom(*line) : std::nullopt;
             connection->abort();
             connection->deleteLater();
             if (message && onRequest) {

@@ -19,6 +19,7 @@ public:
     void showOnAllDesktops(std::uint64_t windowId) override;
     /// Nothing: the picker places itself.
     void floatAtPointer(const std::string&) override {}
+    void placeAtTopOfPointerScreen(const std::string&, int) override {}
     /// Nothing: window managers raise the panel, which keeps above, over a fullscreen window.
     void leaveFullscreenForPanel() override {}
     void neverFocusOnOpening(const std::string&) override {}

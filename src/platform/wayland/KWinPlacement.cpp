@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -30,34 +31,118 @@ bool KWinPlacement::isOffered(const DesktopBus& bus) {
                                           g_variant_new("(s)", pluginName), "(b)") != nullptr;
 }
 
-std::string KWinPlacement::script(long pid, const std::vector<std::string>& titles) {
-    return "const pid = " + std::to_string(pid) + ";\n" +
-           "const titles = " + nlohmann::json(titles).dump() + ";\n" + R"(
-function place(window) {
-    if (window.pid !== pid || titles.indexOf(window.caption) < 0) {
-        return;
+std::string KWinPlacement::script(long pid, const std::vector<Wish>& wishes) {
+    nlohmann::json wishesJson = nlohmann::json::array();
+    for (const Wish& wish : wishes) {
+        nlohmann::json entry = {{"title", wish.title}};
+        if (wish.atPointer) {
+            entry["atPointer"] = true;
+        }
+        if (wish.topInset) {
+            entry["topInset"] = *wish.topInset;
+        }
+        if (wish.neverFocus) {
+            entry["neverFocus"] = true;
+        }
+        wishesJson.push_back(std::move(entry));
     }
-    const area = workspace.clientArea(KWin.PlacementArea, window);
+    return "const pid = " + std::to_string(pid) + ";\n" + "const wishes = " + wishesJson.dump() +
+           ";\n" + R"(
+function wishFor(window) {
+    return window.pid === pid ? wishes.find(wish => wish.title === window.caption) : undefined;
+}
+
+function place(window, wish) {
     const pointer = workspace.cursorPos;
     const frame = window.frameGeometry;
-    const x = Math.max(area.x, Math.min(pointer.x - frame.width / 2,
-                                        area.x + area.width - frame.width));
-    const y = Math.max(area.y, Math.min(pointer.y - frame.height / 2,
-                                        area.y + area.height - frame.height));
-    window.frameGeometry = {x: Math.round(x), y: Math.round(y),
-                            width: frame.width, height: frame.height};
+    let x;
+    let y;
+    if (wish.topInset === undefined) {
+        const area = workspace.clientArea(KWin.PlacementArea, window);
+        x = Math.max(area.x, Math.min(pointer.x - frame.width / 2,
+                                      area.x + area.width - frame.width));
+        y = Math.max(area.y, Math.min(pointer.y - frame.height / 2,
+                                      area.y + area.height - frame.height));
+    } else {
+        // The screen under the pointer, which need not be the one KWin opened the window on.
+        const area = workspace.clientArea(KWin.PlacementArea, pointer, workspace.currentDesktop);
+        x = area.x + Math.floor(area.width / 2) - Math.floor(frame.width / 2);
+        y = area.y + wish.topInset;
+    }
+    x = Math.round(x);
+    y = Math.round(y);
+    if (frame.x !== x || frame.y !== y) {
+        window.frameGeometry = {x: x, y: y, width: frame.width, height: frame.height};
+    }
     window.keepAbove = true;
 }
-workspace.clientAdded.connect(place);
+
+workspace.clientAdded.connect(function (window) {
+    const wish = wishFor(window);
+    if (wish === undefined || (!wish.atPointer && wish.topInset === undefined)) {
+        return;
+    }
+    place(window, wish);
+    if (wish.topInset !== undefined) {
+        // A window placed by the top of the screen widens for a longer text while it shows:
+        // it stays centred.
+        window.frameGeometryChanged.connect(function () { place(window, wish); });
+    }
+});
+
+function mayHaveKeyboard(window) {
+    const wish = wishFor(window);
+    return (window.normalWindow || window.dialog) && window.wantsInput && !window.minimized &&
+           !window.hidden &&
+           (window.onAllDesktops || window.desktop === workspace.currentDesktop) &&
+           (wish === undefined || !wish.neverFocus);
+}
+
+// KWin gives every new window the keyboard, and a script cannot refuse it: a window that must not
+// have it hands it back at once to the window it was most likely taken from.
+workspace.clientActivated.connect(function (window) {
+    const wish = window ? wishFor(window) : undefined;
+    if (wish === undefined || !wish.neverFocus) {
+        return;
+    }
+    let back = null;
+    for (const other of workspace.clientList()) {
+        if (mayHaveKeyboard(other) && (back === null || other.stackingOrder > back.stackingOrder)) {
+            back = other;
+        }
+    }
+    if (back !== null) {
+        workspace.activeClient = back;
+    }
+});
 )";
 }
 
 void KWinPlacement::floatAtPointer(const std::string& title) {
-    if (std::find(titles_.begin(), titles_.end(), title) != titles_.end()) {
-        return;
+    ask(title, [](Wish& wish) { wish.atPointer = true; });
+}
+
+void KWinPlacement::placeAtTopOfPointerScreen(const std::string& title, int topInset) {
+    ask(title, [topInset](Wish& wish) { wish.topInset = topInset; });
+}
+
+void KWinPlacement::neverFocus(const std::string& title) {
+    ask(title, [](Wish& wish) { wish.neverFocus = true; });
+}
+
+void KWinPlacement::ask(const std::string& title, const std::function<void(Wish&)>& change) {
+    auto wish = std::find_if(wishes_.begin(), wishes_.end(),
+                             [&title](const Wish& given) { return given.title == title; });
+    if (wish == wishes_.end()) {
+        Wish fresh;
+        fresh.title = title;
+        wish = wishes_.insert(wishes_.end(), std::move(fresh));
     }
-    titles_.push_back(title);
-    load();
+    const Wish before = *wish;
+    change(*wish);
+    if (*wish != before) {
+        load();
+    }
 }
 
 void KWinPlacement::load() {
@@ -65,7 +150,7 @@ void KWinPlacement::load() {
         scriptFile_ = std::string(g_get_user_runtime_dir()) + "/zembril-kwin-placement-" +
                       std::to_string(getpid()) + ".js";
     }
-    const std::string text = script(static_cast<long>(getpid()), titles_);
+    const std::string text = script(static_cast<long>(getpid()), wishes_);
     if (!g_file_set_contents(scriptFile_.c_str(), text.c_str(), static_cast<gssize>(text.size()),
                              nullptr)) {
         return;

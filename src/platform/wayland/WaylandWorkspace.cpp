@@ -28,6 +28,12 @@ void WaylandWorkspace::floatAtPointer(const std::string& title) {
     }
 }
 
+void WaylandWorkspace::placeAtTopOfPointerScreen(const std::string& title, int topInset) {
+    if (placement_ != nullptr) {
+        placement_->placeAtTopOfPointerScreen(title, topInset);
+    }
+}
+
 void WaylandWorkspace::neverFocusOnOpening(const std::string& title) {
     if (placement_ != nullptr) {
         placement_->neverFocus(title);

@@ -26,6 +26,7 @@ public:
     /// Nothing: a compositor opens a window where the user is.
     void showOnAllDesktops(std::uint64_t windowId) override;
     void floatAtPointer(const std::string& title) override;
+    void placeAtTopOfPointerScreen(const std::string& title, int topInset) override;
     void leaveFullscreenForPanel() override;
     void neverFocusOnOpening(const std::string& title) override;
     bool givesNewWindowsTheKeyboard() const override;
