@@ -33,7 +33,7 @@ void NoticeController::show(const std::string& title, const std::string& detail,
     cancel(panelInstead_);
     cancel(notificationClick_);
     platform::DesktopNotifications* notifications = platform::desktopNotifications();
-    if (notifications == nullptr || !platform::workspace().givesNewWindowsTheKeyboard()) {
+    if (notifications == nullptr || platform::workspace().canKeepKeyboardFromNewWindows()) {
         showPanel(title, detail, shownFor, std::move(onClick));
         return;
     }

@@ -151,7 +151,7 @@ TEST_F(NoticeControllerTest, AnActionThatShowsANewNoticeLeavesThatNoticeUpWithIt
 // Where the desktop gives every new window the keyboard (GNOME).
 class NoticeAsNotificationTest : public NoticeControllerTest {
 protected:
-    NoticeAsNotificationTest() { platform.workspace.takesKeyboardForNewWindows = true; }
+    NoticeAsNotificationTest() { platform.workspace.keepsKeyboardFromNewWindows = false; }
 
     std::vector<platform::FakeDesktopNotifications::Shown>& shown() {
         return platform.notifications.shown;
@@ -161,15 +161,15 @@ protected:
 TEST_F(NoticeAsNotificationTest, ANotificationOnlyWhereNewWindowsTakeTheKeyboardAndOneCanBeShown) {
     const struct {
         const char* desktop;
-        bool takesKeyboard;
+        bool keepsKeyboard;
         bool hasNotifications;
         bool notifies;
-    } cases[] = {{"GNOME", true, true, true},
-                 {"X11, sway or KWin", false, true, false},
-                 {"no notifications to reach", true, false, false}};
-    for (const auto& [desktop, takesKeyboard, hasNotifications, notifies] : cases) {
+    } cases[] = {{"GNOME", false, true, true},
+                 {"X11, sway or KWin", true, true, false},
+                 {"no notifications to reach", false, false, false}};
+    for (const auto& [desktop, keepsKeyboard, hasNotifications, notifies] : cases) {
         SCOPED_TRACE(desktop);
-        platform.workspace.takesKeyboardForNewWindows = takesKeyboard;
+        platform.workspace.keepsKeyboardFromNewWindows = keepsKeyboard;
         platform::Services services = platform::install({});
         platform::Services changed = services;
         if (!hasNotifications) {
@@ -254,7 +254,7 @@ TEST_F(NoticeControllerTest, PendingWorkOfAGoneNoticeDoesNothing) {
         NoticeController gone(otherView);
         gone.show("Gone", "soon", 1s, nullptr);
         platform.queue.advance(1100ms);
-        platform.workspace.takesKeyboardForNewWindows = true;
+        platform.workspace.keepsKeyboardFromNewWindows = false;
         gone.show("Gone", "as a notification", 1s, countClick);
     }
     otherView.log.clear();

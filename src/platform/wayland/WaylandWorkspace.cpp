@@ -40,11 +40,11 @@ void WaylandWorkspace::neverFocusOnOpening(const std::string& title) {
     }
 }
 
-// sway takes the wish through its IPC, and KWin leaves the keyboard alone for a window that
-// refuses it; mutter (GNOME), the desktop we cannot place windows on, gives every new window
-// the keyboard.
-bool WaylandWorkspace::givesNewWindowsTheKeyboard() const {
-    return placement_ == nullptr;
+// sway takes the wish through its IPC, and KWin's script hands the keyboard back from such a
+// window; mutter (GNOME), where the program can ask nothing of its windows, gives every new
+// window the keyboard and leaves it there.
+bool WaylandWorkspace::canKeepKeyboardFromNewWindows() const {
+    return placement_ != nullptr;
 }
 
 void WaylandWorkspace::leaveFullscreenForPanel() {
