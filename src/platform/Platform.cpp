@@ -65,4 +65,8 @@ KeyboardLayout& keyboardLayout() {
     return require(installed.keyboardLayout, "keyboard layout");
 }
 
+DesktopNotifications* desktopNotifications() {
+    return installed.notifications;
+}
+
 }  // namespace platform

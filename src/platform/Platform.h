@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DefaultsStore.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/HotkeyService.h"
 #include "platform/InputAccess.h"
 #include "platform/KeyboardLayout.h"
@@ -26,6 +27,8 @@ struct Services {
     HotkeyService* hotkeys = nullptr;
     LoginItem* loginItem = nullptr;
     KeyboardLayout* keyboardLayout = nullptr;
+    /// None where the desktop has no notifications for programs to reach (X11 here).
+    DesktopNotifications* notifications = nullptr;
 };
 
 /// Makes `services` the ones the program uses, and returns the ones it used before.
@@ -43,5 +46,7 @@ InputAccess& inputAccess();
 HotkeyService& hotkeys();
 LoginItem& loginItem();
 KeyboardLayout& keyboardLayout();
+/// The one optional service: none where the platform has no notifications.
+DesktopNotifications* desktopNotifications();
 
 }  // namespace platform

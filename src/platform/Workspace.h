@@ -52,6 +52,10 @@ public:
     /// Asks the desktop never to give the keyboard to this program's window titled `title`
     /// when it opens; where windows that ask for that get it (X11), there is nothing to ask.
     virtual void neverFocusOnOpening(const std::string& title) = 0;
+    /// Whether neverFocusOnOpening keeps the keyboard in the window the user types in. Not where
+    /// the desktop gives every new window the keyboard and the program cannot have it handed
+    /// back (GNOME): a window of ours that only tells the user something would take it there.
+    virtual bool canKeepKeyboardFromNewWindows() const = 0;
     virtual void restoreFullscreen() = 0;
     /// Opens `url` with the user's preferred program for it; the outcome is unknown.
     virtual void openLink(const std::string& url) = 0;

@@ -148,18 +148,123 @@ TEST_F(NoticeControllerTest, AnActionThatShowsANewNoticeLeavesThatNoticeUpWithIt
     EXPECT_EQ(clicks, 1);
 }
 
+// Where the desktop gives every new window the keyboard (GNOME).
+class NoticeAsNotificationTest : public NoticeControllerTest {
+protected:
+    NoticeAsNotificationTest() { platform.workspace.keepsKeyboardFromNewWindows = false; }
+
+    std::vector<platform::FakeDesktopNotifications::Shown>& shown() {
+        return platform.notifications.shown;
+    }
+};
+
+TEST_F(NoticeAsNotificationTest, ANotificationOnlyWhereNewWindowsTakeTheKeyboardAndOneCanBeShown) {
+    const struct {
+        const char* desktop;
+        bool keepsKeyboard;
+        bool hasNotifications;
+        bool notifies;
+    } cases[] = {{"GNOME", false, true, true},
+                 {"X11, sway or KWin", true, true, false},
+                 {"no notifications to reach", false, false, false}};
+    for (const auto& [desktop, keepsKeyboard, hasNotifications, notifies] : cases) {
+        SCOPED_TRACE(desktop);
+        platform.workspace.keepsKeyboardFromNewWindows = keepsKeyboard;
+        platform::Services services = platform::install({});
+        platform::Services changed = services;
+        if (!hasNotifications) {
+            changed.notifications = nullptr;
+        }
+        platform::install(changed);
+        platform.calls.clear();
+        RecordingNoticeView panel{platform.queue};
+        NoticeController controller{panel};
+
+        controller.show("Copied", "Click", 5s, countClick);
+        platform.queue.advance(60s);
+
+        if (notifies) {
+            EXPECT_EQ(platform.calls, (Log{"notify Copied / Click / 5000 / clickable"}));
+            EXPECT_TRUE(panel.log.empty()) << panel.log.front();
+        } else {
+            EXPECT_TRUE(platform.calls.empty()) << platform.calls.front();
+            EXPECT_TRUE(panel.log.front().ends_with(" content Copied / Click / hand"))
+                << panel.log.front();
+        }
+        platform::install(services);
+    }
+}
+
+TEST_F(NoticeAsNotificationTest, AClickOnTheNotificationRunsTheActionAndOneWithoutIsNotClickable) {
+    notice.show("Copied", "Click", 5s, countClick);
+    notice.show("Can't save", "Kept", 8s, nullptr);
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(platform.calls.back(), "notify Can't save / Kept / 8000");
+
+    // The newer notice replaced the first: its click is gone with it.
+    shown()[0].onClick();
+    EXPECT_EQ(clicks, 0);
+
+    notice.show("Copied", "Click", 5s, countClick);
+    shown().back().onClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(view.log.empty()) << view.log.front();
+}
+
+TEST_F(NoticeAsNotificationTest, ANotificationTheDesktopRefusesShowsThePanelInsteadForItsDuration) {
+    notice.show("Copied", "Click", 5s, countClick);
+    platform.queue.advance(100ms);
+    shown().back().onFailure();
+    EXPECT_EQ(view.log, (Log{"100 content Copied / Click / hand", "100 place", "100 front"}));
+
+    platform.queue.advance(5300ms);
+    EXPECT_EQ(view.log.back(), "5400 out");
+
+    notice.show("Copied", "Click", 5s, countClick);
+    shown().back().onFailure();
+    notice.handleClick();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(NoticeAsNotificationTest, ARefusalOfANotificationANewerNoticeReplacedShowsNothing) {
+    notice.show("First", "one", 5s, countClick);
+    notice.show("Second", "two", 5s, countClick);
+
+    shown()[0].onFailure();
+    platform.queue.advance(60s);
+
+    EXPECT_TRUE(view.log.empty()) << view.log.front();
+}
+
+TEST_F(NoticeAsNotificationTest, ANotificationTakesDownThePanelShownInPlaceOfTheOneBefore) {
+    notice.show("First", "one", 5s, countClick);
+    shown().back().onFailure();
+    platform.queue.advance(1s);
+
+    notice.show("Second", "two", 5s, countClick);
+    EXPECT_EQ(view.log.back(), "1000 out");
+
+    platform.queue.advance(60s);
+    EXPECT_EQ(view.log.back(), "1000 out");
+}
+
 TEST_F(NoticeControllerTest, PendingWorkOfAGoneNoticeDoesNothing) {
     RecordingNoticeView otherView{platform.queue};
     {
         NoticeController gone(otherView);
         gone.show("Gone", "soon", 1s, nullptr);
         platform.queue.advance(1100ms);
+        platform.workspace.keepsKeyboardFromNewWindows = false;
+        gone.show("Gone", "as a notification", 1s, countClick);
     }
     otherView.log.clear();
 
     platform.queue.advance(60s);
+    platform.notifications.shown.back().onClick();
+    platform.notifications.shown.back().onFailure();
 
     EXPECT_TRUE(otherView.log.empty());
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

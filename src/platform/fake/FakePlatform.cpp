@@ -12,7 +12,8 @@ FakePlatform::FakePlatform()
                                  .inputAccess = &inputAccess,
                                  .hotkeys = &hotkeys,
                                  .loginItem = &loginItem,
-                                 .keyboardLayout = &keyboardLayout})) {}
+                                 .keyboardLayout = &keyboardLayout,
+                                 .notifications = &notifications})) {}
 
 FakePlatform::~FakePlatform() {
     install(previous_);

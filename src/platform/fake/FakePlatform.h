@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/fake/FakeCallLog.h"
 #include "platform/fake/FakeDefaultsStore.h"
+#include "platform/fake/FakeDesktopNotifications.h"
 #include "platform/fake/FakeHotkeyService.h"
 #include "platform/fake/FakeInputAccess.h"
 #include "platform/fake/FakeKeyboardLayout.h"
@@ -35,6 +36,7 @@ public:
     FakeHotkeyService hotkeys{calls};
     FakeLoginItem loginItem{calls};
     FakeKeyboardLayout keyboardLayout;
+    FakeDesktopNotifications notifications{calls};
 
 private:
     Services previous_;

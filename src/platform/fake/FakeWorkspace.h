@@ -23,6 +23,7 @@ public:
     void placeAtTopOfPointerScreen(const std::string& title, int topInset) override;
     void leaveFullscreenForPanel() override;
     void neverFocusOnOpening(const std::string& title) override;
+    bool canKeepKeyboardFromNewWindows() const override { return keepsKeyboardFromNewWindows; }
     void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
@@ -34,6 +35,8 @@ public:
 
     std::optional<TargetWindow> frontmost;
     std::string name = "4242 1000";
+    /// As on GNOME when false.
+    bool keepsKeyboardFromNewWindows = true;
 
 private:
     FakeCallLog& calls_;

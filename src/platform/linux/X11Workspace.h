@@ -23,6 +23,8 @@ public:
     /// Nothing: window managers raise the panel, which keeps above, over a fullscreen window.
     void leaveFullscreenForPanel() override {}
     void neverFocusOnOpening(const std::string&) override {}
+    /// Yes: window managers leave the keyboard alone for a window that does not take it.
+    bool canKeepKeyboardFromNewWindows() const override { return true; }
     void restoreFullscreen() override {}
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;

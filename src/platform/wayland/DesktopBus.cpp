@@ -118,6 +118,28 @@ void DesktopBus::call(const char* service, const char* path, const char* interfa
         new std::function<void()>(std::move(done)));
 }
 
+void DesktopBus::call(const char* service, const char* path, const char* interface,
+                      const char* method, GVariant* arguments, const char* replyType,
+                      std::function<void(Variant reply)> done) const {
+    if (connection_ == nullptr) {
+        if (arguments != nullptr) {
+            g_variant_unref(g_variant_ref_sink(arguments));
+        }
+        done(owned(nullptr));
+        return;
+    }
+    using Done = std::function<void(Variant)>;
+    g_dbus_connection_call(
+        connection_, service, path, interface, method, arguments, G_VARIANT_TYPE(replyType),
+        G_DBUS_CALL_FLAGS_NONE, callTimeoutMs, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            const std::unique_ptr<Done> then(static_cast<Done*>(data));
+            (*then)(
+                owned(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr)));
+        },
+        new Done(std::move(done)));
+}
+
 DesktopBus::Subscription DesktopBus::subscribe(const char* sender, const char* path,
                                                const char* interface, const char* member,
                                                std::function<void(GVariant*)> handler) const {

@@ -66,6 +66,12 @@ public:
     /// order: a call made from the `done` of the one before is acted on after it.
     void call(const char* service, const char* path, const char* interface, const char* method,
               GVariant* arguments, std::function<void()> done) const;
+    /// Calls `method` as the call above does, and hands `done` the answer's body, of type
+    /// `replyType`, or null when there is none (no bus, an error, no answer in time, another
+    /// type). Without a bus, `done` runs from inside this call.
+    void call(const char* service, const char* path, const char* interface, const char* method,
+              GVariant* arguments, const char* replyType,
+              std::function<void(Variant reply)> done) const;
     /// Hands `handler` the body of every signal `member` of `interface` that `sender` emits on
     /// `path`, for as long as the subscription lives.
     Subscription subscribe(const char* sender, const char* path, const char* interface,

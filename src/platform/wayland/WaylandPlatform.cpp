@@ -51,7 +51,8 @@ WaylandPlatform::WaylandPlatform()
                                  .inputAccess = &inputAccess_,
                                  .hotkeys = hotkeys_.get(),
                                  .loginItem = &loginItem_,
-                                 .keyboardLayout = &keyboardLayout_})) {}
+                                 .keyboardLayout = &keyboardLayout_,
+                                 .notifications = &notifications_})) {}
 
 WaylandPlatform::~WaylandPlatform() {
     install(previous_);

@@ -8,6 +8,7 @@
 #include "platform/linux/FileDefaultsStore.h"
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
+#include "platform/wayland/BusNotifications.h"
 #include "platform/wayland/DataControl.h"
 #include "platform/wayland/DesktopBus.h"
 #include "platform/wayland/FakeInputPoster.h"
@@ -51,6 +52,7 @@ private:
     DataControl dataControl_{connection_};
     WaylandPasteboard pasteboard_{dataControl_, queue_};
     WaylandWorkspace workspace_;
+    BusNotifications notifications_{bus_, queue_};
     VirtualKeyboardPoster virtualKeyboard_{connection_, seatKeymap_};
     FakeInputPoster fakeInput_{connection_, seatKeymap_};
     std::unique_ptr<RemoteDesktopPortal> portal_;

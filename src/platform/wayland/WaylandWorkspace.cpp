@@ -40,6 +40,13 @@ void WaylandWorkspace::neverFocusOnOpening(const std::string& title) {
     }
 }
 
+// sway takes the wish through its IPC, and KWin's script hands the keyboard back from such a
+// window; mutter (GNOME), where the program can ask nothing of its windows, gives every new
+// window the keyboard and leaves it there.
+bool WaylandWorkspace::canKeepKeyboardFromNewWindows() const {
+    return placement_ != nullptr;
+}
+
 void WaylandWorkspace::leaveFullscreenForPanel() {
     const auto toplevel = toplevels_.activated();
     if (toplevel && toplevel->fullscreen && toplevels_.setFullscreen(toplevel->id, false)) {

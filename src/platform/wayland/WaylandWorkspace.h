@@ -29,6 +29,7 @@ public:
     void placeAtTopOfPointerScreen(const std::string& title, int topInset) override;
     void leaveFullscreenForPanel() override;
     void neverFocusOnOpening(const std::string& title) override;
+    bool canKeepKeyboardFromNewWindows() const override;
     void restoreFullscreen() override;
     void openLink(const std::string& url) override;
     void launchNewInstance(std::function<void()> completion) override;
