@@ -157,6 +157,20 @@ int main(int argc, char** argv) {
         swayWindows.showShortcutBinding([] {});
         renderer.save("settingsWindow", "settings-shortcut-sway");
     }
+    // Where GNOME's settings take the shortcut, the welcome window and the recorder say so first.
+    services.hotkeys.binding = platform::CompositorBinding{
+        .kind = platform::CompositorBinding::Kind::desktopKeybinding, .text = "zembril --toggle"};
+    windows.openWelcome([](const Hotkey&) { return true; }, [](std::optional<Hotkey>) {});
+    if (QWidget* welcome = Renderer::topLevel("welcomeWindow")) {
+        renderer.save("welcomeWindow", "welcome-gnome-note");
+        welcome->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    windows.openRecorder(refuseAll, [](std::optional<Hotkey>) {});
+    renderer.save("recorder", "recorder-gnome-note");
+    if (auto* recorder = dynamic_cast<HotkeyRecorderPanel*>(Renderer::topLevel("recorder"))) {
+        recorder->keyDown({platform::keyCode::escape, 0, "\x1b"});
+    }
     services.hotkeys.binding.reset();
 
     windows.openRecorder(refuseAll, [](std::optional<Hotkey>) {});

@@ -132,6 +132,10 @@ Suchen, und die Eingabetaste fügt das Emoji dort ein.</translation>
         <translation>Befehl für das Tastenkürzel kopieren</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>Das Tastenkürzel wird den Tastenkürzeln von GNOME hinzugefügt.</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>Zembril hat %1 zu den Tastenkürzeln von GNOME hinzugefügt (Einstellungen › Tastatur), wo es diesen Befehl ausführt.</translation>
     </message>

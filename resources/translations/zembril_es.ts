@@ -132,6 +132,10 @@ buscar, e Intro pega allí el emoji.</translation>
         <translation>Copiar la orden del atajo</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>El atajo se añade a los atajos de teclado de GNOME.</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>Zembril añadió %1 a los atajos de teclado de GNOME (Configuración › Teclado), donde ejecuta esta orden.</translation>
     </message>

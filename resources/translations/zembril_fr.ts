@@ -132,6 +132,10 @@ chercher, et Entrée y colle l’émoji.</translation>
         <translation>Copier la commande du raccourci</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>Le raccourci est ajouté aux raccourcis clavier de GNOME.</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>Zembril a ajouté %1 aux raccourcis clavier de GNOME (Paramètres › Clavier), où il lance cette commande.</translation>
     </message>

@@ -132,6 +132,10 @@ per cercare, e Invio vi incolla l’emoji.</translation>
         <translation>Copia il comando della scorciatoia</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>La scorciatoia viene aggiunta alle scorciatoie da tastiera di GNOME.</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>Zembril ha aggiunto %1 alle scorciatoie da tastiera di GNOME (Impostazioni › Tastiera), dove esegue questo comando.</translation>
     </message>

@@ -132,6 +132,10 @@ Enter でそのアプリケーションに絵文字を貼り付けます。</tra
         <translation>ショートカットのコマンドをコピー</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>GNOME のキーボードショートカットに追加されます。</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>Zembril は %1 を GNOME のキーボードショートカット（設定 › キーボード）に追加しました。そこでこのコマンドを実行します。</translation>
     </message>

@@ -132,6 +132,10 @@ a Enter wklei tam emoji.</translation>
         <translation>Kopiuj polecenie skrótu</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>Skrót zostanie dodany do skrótów klawiszowych GNOME.</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>Zembril dodał %1 do skrótów klawiszowych GNOME (Ustawienia › Klawiatura), gdzie uruchamia to polecenie.</translation>
     </message>

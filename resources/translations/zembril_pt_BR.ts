@@ -132,6 +132,10 @@ buscar, e Enter cola o emoji ali.</translation>
         <translation>Copiar o comando do atalho</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>O atalho é adicionado aos atalhos de teclado do GNOME.</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>O Zembril adicionou %1 aos atalhos de teclado do GNOME (Configurações › Teclado), onde ele executa este comando.</translation>
     </message>

@@ -132,6 +132,10 @@ pastes the emoji there.</source>
         <translation>Копировать команду комбинации</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>Сочетание клавиш добавляется в комбинации клавиш GNOME.</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>Zembril добавил %1 в сочетания клавиш GNOME (Параметры › Клавиатура), где оно запускает эту команду.</translation>
     </message>

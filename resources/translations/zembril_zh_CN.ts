@@ -132,6 +132,10 @@ pastes the emoji there.</source>
         <translation>复制快捷键命令</translation>
     </message>
     <message>
+        <source>The shortcut is added to GNOME’s keyboard shortcuts.</source>
+        <translation>该快捷键会添加到 GNOME 的键盘快捷键中。</translation>
+    </message>
+    <message>
         <source>Zembril added %1 to GNOME’s keyboard shortcuts (Settings › Keyboard), where it runs this command.</source>
         <translation>Zembril 已将 %1 添加到 GNOME 的键盘快捷键（设置 › 键盘），由它运行此命令。</translation>
     </message>

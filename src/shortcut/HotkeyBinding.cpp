@@ -32,6 +32,15 @@ std::optional<HotkeyBinding> HotkeyBinding::forHotkey(const Hotkey& hotkey) {
                          tr("Copy Shortcut Command")};
 }
 
+std::optional<QString> HotkeyBinding::noteBeforeRecording() {
+    const auto binding = platform::hotkeys().compositorBinding(platform::keyCode::space,
+                                                               platform::carbonModifier::control);
+    if (!binding || binding->kind != platform::CompositorBinding::Kind::desktopKeybinding) {
+        return std::nullopt;
+    }
+    return tr("The shortcut is added to GNOME’s keyboard shortcuts.");
+}
+
 bool HotkeyBinding::isNeeded() {
     // Any shortcut tells: the desktop binds every one or none.
     return platform::hotkeys()

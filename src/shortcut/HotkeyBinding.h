@@ -25,4 +25,7 @@ public:
     static std::optional<HotkeyBinding> forHotkey(const Hotkey& hotkey);
     /// Whether this desktop binds shortcuts itself.
     static bool isNeeded();
+    /// Where the desktop's settings take the shortcut as soon as it is recorded (GNOME's), the
+    /// sentence that says so before the user records one; nothing elsewhere.
+    static std::optional<QString> noteBeforeRecording();
 };

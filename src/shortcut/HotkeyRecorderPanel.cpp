@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
+#include "shortcut/HotkeyBinding.h"
 #include "ui/Frame.h"
 #include "ui/KeyEventTranslation.h"
 #include "ui/StatusColors.h"
@@ -29,7 +31,8 @@ void setTextColor(QLabel& label, const QColor& color) {
 HotkeyRecorderPanel::HotkeyRecorderPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       label_(new QLabel(tr("Press new shortcut…  (Esc to cancel)"), this)),
-      refusalLabel_(new QLabel(this)) {
+      refusalLabel_(new QLabel(this)),
+      noteLabel_(new QLabel(this)) {
     // Not the program's bare name, which marks the picker (see PickerPanel).
     setWindowTitle(tr("Shortcut"));
     label_->setObjectName("promptLabel");
@@ -45,15 +48,21 @@ HotkeyRecorderPanel::HotkeyRecorderPanel()
     setFixedSize(width, panelHeight);
     place(*label_, Frame{margin, 30, width - 2 * margin, 30});
 
-    // Under the prompt, on up to two lines.
-    refusalLabel_->setObjectName("refusalLabel");
+    // Under the prompt, on up to two lines: a refusal, in red, and until one comes, where the
+    // desktop's settings will hold the shortcut (GNOME's).
     font.setPixelSize(12);
-    refusalLabel_->setFont(font);
-    refusalLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    refusalLabel_->setWordWrap(true);
-    refusalLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
+    for (QLabel* line : {refusalLabel_, noteLabel_}) {
+        line->setFont(font);
+        line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        line->setWordWrap(true);
+        line->setTextInteractionFlags(Qt::NoTextInteraction);
+        place(*line, Frame{margin, 2, width - 2 * margin, 32});
+    }
+    refusalLabel_->setObjectName("refusalLabel");
     setTextColor(*refusalLabel_, statusRed);
-    place(*refusalLabel_, Frame{margin, 2, width - 2 * margin, 32});
+    noteLabel_->setObjectName("noteLabel");
+    setSecondaryTextColor(*noteLabel_, palette());
+    noteLabel_->hide();
 }
 
 void HotkeyRecorderPanel::centerOnActiveScreen() {
@@ -67,6 +76,9 @@ void HotkeyRecorderPanel::centerOnActiveScreen() {
 }
 
 void HotkeyRecorderPanel::showAndActivate() {
+    const std::optional<QString> note = HotkeyBinding::noteBeforeRecording();
+    noteLabel_->setText(note.value_or(QString()));
+    noteLabel_->setVisible(note.has_value() && refusalLabel_->text().isEmpty());
     keepOnAllDesktops(*this);
     bringToFront(*this);
 }
@@ -82,6 +94,7 @@ void HotkeyRecorderPanel::keyDown(const platform::KeyEvent& event) {
         return;
     }
     if (candidate->refusal) {
+        noteLabel_->hide();
         refusalLabel_->setText(
             QString::fromStdString(refusalMessage(*candidate->refusal, candidate->hotkey.name)));
         return;

@@ -48,4 +48,5 @@ private:
 
     QLabel* label_;
     QLabel* refusalLabel_;
+    QLabel* noteLabel_;
 };

@@ -27,6 +27,8 @@ constexpr int windowHeight = 560;
 constexpr int previewWidth = 372;
 constexpr double previewTintAlpha = 0.4;
 constexpr double previewCornerRadius = 12;
+// Between the skip button and the preview, until a shortcut is recorded.
+constexpr Frame bindingNoteFrame{40, 206, 340, 26};
 // Up to four lines, from where the skip button stands before a shortcut is recorded down to the
 // line to add.
 constexpr Frame bindingInstructionFrame{40, 168, 340, 64};
@@ -125,6 +127,11 @@ WelcomeWindow::WelcomeWindow()
     caption->setObjectName("caption");
     place(*caption, Frame{16, 16, previewWidth - 32, 20});
 
+    // Where the desktop's settings will hold the shortcut; set when the window is presented.
+    bindingNote_ = makeWrappingLabel(QString(), systemFont(11), Qt::AlignHCenter, this);
+    bindingNote_->setObjectName("bindingNote");
+    bindingNote_->hide();
+
     // In the preview's place once a shortcut is recorded on a desktop that binds it itself.
     bindingInstruction_ = makeWrappingLabel(QString(), systemFont(12), Qt::AlignHCenter, this);
     bindingInstruction_->setObjectName("bindingInstruction");
@@ -147,6 +154,7 @@ WelcomeWindow::WelcomeWindow()
     addSecondaryText(*skipButton_);
     addSecondaryText(*caption);
     addSecondaryText(*bindingInstruction_);
+    addSecondaryText(*bindingNote_);
 }
 
 void WelcomeWindow::recorded(const Hotkey& hotkey) {
@@ -162,6 +170,7 @@ void WelcomeWindow::recorded(const Hotkey& hotkey) {
 void WelcomeWindow::showBinding(const HotkeyBinding& binding) {
     preview_->hide();
     skipButton_->hide();
+    bindingNote_->hide();
     bindingInstruction_->setText(binding.instruction);
     placeWrapping(*bindingInstruction_, bindingInstructionFrame);
     bindingLine_->setText(binding.text);
@@ -201,6 +210,10 @@ void WelcomeWindow::present(TakeHotkey take,
                             std::function<void(std::optional<Hotkey>)> completion) {
     shortcutField_->take = std::move(take);
     completion_ = std::move(completion);
+    const std::optional<QString> note = HotkeyBinding::noteBeforeRecording();
+    bindingNote_->setText(note.value_or(QString()));
+    placeWrapping(*bindingNote_, bindingNoteFrame);
+    bindingNote_->setVisible(note.has_value() && !recorded_);
     centerOnPrimaryScreen(*this);
     bringToFront(*this);
     shortcutField_->beginRecording();

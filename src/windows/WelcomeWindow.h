@@ -52,6 +52,7 @@ private:
     std::optional<Hotkey> recorded_;
     ShortcutField* shortcutField_;
     QPushButton* skipButton_;
+    QLabel* bindingNote_;
     QWidget* preview_;
     QLabel* bindingInstruction_;
     CopyableLineView* bindingLine_;

@@ -117,6 +117,10 @@ TEST_F(LinuxWordsTest, TheShortcutsLineWhereSwayBindsShortcuts) {
     walkTheShortcutsLineWhereSwayBindsShortcuts();
 }
 
+TEST_F(LinuxWordsTest, TheNoteWhereGnomeKeepsTheShortcut) {
+    walkTheNoteWhereGnomeKeepsTheShortcut();
+}
+
 TEST_F(LinuxWordsTest, ThePickerWithItsFooterTheEmptyStateAndTheToneChooser) {
     walkThePickerWithItsFooterTheEmptyStateAndTheToneChooser();
 }

@@ -185,6 +185,10 @@ TEST_P(TranslatedLayoutTest, TheShortcutsLineWhereSwayBindsShortcuts) {
     walkTheShortcutsLineWhereSwayBindsShortcuts();
 }
 
+TEST_P(TranslatedLayoutTest, TheNoteWhereGnomeKeepsTheShortcut) {
+    walkTheNoteWhereGnomeKeepsTheShortcut();
+}
+
 TEST_P(TranslatedLayoutTest, PickerWithItsFooterTheEmptyStateAndTheToneChooser) {
     walkThePickerWithItsFooterTheEmptyStateAndTheToneChooser();
 }

@@ -186,6 +186,22 @@ void WindowWalk::walkTheShortcutsLineWhereSwayBindsShortcuts() {
     stopAt("tray menu, sway", "", {"Copy Shortcut Line for Sway"});
 }
 
+void WindowWalk::walkTheNoteWhereGnomeKeepsTheShortcut() {
+    platform.hotkeys.binding = platform::CompositorBinding{
+        .kind = platform::CompositorBinding::Kind::desktopKeybinding, .text = "zembril --toggle"};
+    const QString note = "The shortcut is added to GNOME’s keyboard shortcuts.";
+    launch(std::nullopt);
+    QWidget& welcome = topLevel<QWidget>("welcomeWindow");
+    stopAt("welcome window, GNOME's note", "welcomeWindow", {note});
+    child<QAbstractButton>(welcome, "skipButton").click();
+    settle();
+    platform.queue.runUntilIdle();
+    windows->hidePicker();
+    chooseInTrayMenu(translated("StatusMenu", "Set Shortcut…"));
+    stopAt("shortcut recorder, GNOME's note", "recorder",
+           {"Press new shortcut…  (Esc to cancel)", note});
+}
+
 void WindowWalk::walkThePickerWithItsFooterTheEmptyStateAndTheToneChooser() {
     launch(controlAltSpace);
     delegate->toggle();

@@ -37,6 +37,9 @@ protected:
     /// On a desktop that binds shortcuts itself (sway): the line in the welcome window, the
     /// settings and the tray menu.
     void walkTheShortcutsLineWhereSwayBindsShortcuts();
+    /// On a desktop whose settings take the shortcut as it is recorded (GNOME): the note that
+    /// says so in the welcome window and the recorder.
+    void walkTheNoteWhereGnomeKeepsTheShortcut();
     void walkThePickerWithItsFooterTheEmptyStateAndTheToneChooser();
     void walkTheNoticesTheControllerShows();
     void walkThePermissionWindowInEveryStateAndMode();

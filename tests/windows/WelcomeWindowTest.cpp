@@ -222,6 +222,39 @@ TEST_F(WelcomeWindowTest, AShortcutAnotherProgramHoldsKeepsItRecordingUntilOneIs
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(WelcomeWindowTest, WhereGnomeKeepsTheShortcutItSaysSoUntilOneIsRecorded) {
+    const struct {
+        const char* desktop;
+        std::optional<platform::CompositorBinding> binding;
+        bool noted;
+    } desktops[] = {
+        {"X11", std::nullopt, false},
+        {"sway",
+         platform::CompositorBinding{.kind = platform::CompositorBinding::Kind::swayConfigLine,
+                                     .text = "bindsym"},
+         false},
+        {"GNOME",
+         platform::CompositorBinding{.kind = platform::CompositorBinding::Kind::desktopKeybinding,
+                                     .text = "zembril --toggle"},
+         true},
+    };
+    for (const auto& [desktop, binding, noted] : desktops) {
+        SCOPED_TRACE(desktop);
+        platform.hotkeys.binding = binding;
+        WelcomeWindow window;
+        window.present(nullptr, [](std::optional<Hotkey>) {});
+        const auto& note = child<QLabel>(window, "bindingNote");
+        EXPECT_EQ(note.isVisible(), noted);
+        if (noted) {
+            EXPECT_EQ(note.text(), "The shortcut is added to GNOME’s keyboard shortcuts.");
+            saveRender(window, "welcome-window-gnome-note");
+            child<ShortcutField>(window, "shortcutField")
+                .keyDown(KeyEvent{49, flag::control | flag::option, " "});
+            EXPECT_FALSE(note.isVisible()) << "the instruction after the recording says it all";
+        }
+    }
+}
+
 TEST_F(WelcomeWindowTest, WhereTheDesktopBindsShortcutsItShowsTheLineToAddBeforeItCompletes) {
     platform.hotkeys.binding = platform::CompositorBinding{
         .kind = platform::CompositorBinding::Kind::swayConfigLine,
